@@ -1,0 +1,18 @@
+#pragma once
+// Where the game keeps its files: the data folder (--data-dir, else $XDG_DATA_HOME/sorrel, else
+// ~/.local/share/sorrel), created on demand.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Paths {
+public:
+  static std::filesystem::path DataDir();  // created if missing
+  static void SetDataDir(std::filesystem::path dir);
+  static std::filesystem::path DataFile(const std::string& name) { return DataDir() / name; }
+  // The default folder from the environment, not created.
+  static std::filesystem::path DefaultDataDir();
+};
+
+}  // namespace engine

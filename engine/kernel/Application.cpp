@@ -1,0 +1,73 @@
+#include "engine/kernel/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <thread>
+
+#include "engine/io/Paths.h"
+#include "engine/kernel/App.h"
+#include "engine/kernel/Log.h"
+
+extern char** environ;
+
+namespace engine {
+
+namespace {
+
+bool DesktopOpen(const std::string& url) {
+  // Started directly with an argument vector: no shell ever sees the link.
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  if (rc != 0) {
+    Log::Warning("OpenURL: no desktop opener available");
+    return false;
+  }
+  std::thread([pid] {  // reaped off the main thread: the opener may stay running a while
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+std::function<bool(const std::string&)>& Opener() {
+  static std::function<bool(const std::string&)> s_Opener = DesktopOpen;
+  return s_Opener;
+}
+
+}  // namespace
+
+std::string Application::persistentDataPath() { return Paths::DataDir().string(); }
+
+void Application::Quit() {
+  if (App* app = App::Current()) app->Quit();
+}
+
+bool Application::IsSafeUrl(const std::string& url) {
+  auto colon = url.find(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  std::string scheme;
+  for (size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+  bool known = scheme == "http" || scheme == "https" || scheme == "market";
+  if (!known) return false;
+  if (scheme != "market" && url.compare(colon, 3, "://") != 0) return false;
+  for (unsigned char c : url)
+    if (c < 0x21 || c == 0x7f) return false;  // no spaces or control characters
+  return url.size() > colon + 1;
+}
+
+bool Application::OpenURL(const std::string& url) {
+  if (!IsSafeUrl(url)) {
+    Log::Warning("OpenURL refused a link that is not http, https or market");
+    return false;
+  }
+  return Opener()(url);
+}
+
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+  Opener() = opener ? std::move(opener) : DesktopOpen;
+}
+
+}  // namespace engine

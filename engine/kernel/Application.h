@@ -1,0 +1,36 @@
+#pragma once
+// Facts about the running application, and the few things it can do to the outside world.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+  static const std::string& version() { return s_Version; }
+  static const std::string& identifier() { return s_Identifier; }
+  static std::string platform() { return "Linux"; }
+  static bool isEditor() { return false; }
+  static std::string persistentDataPath();  // the data folder (engine::Paths)
+  static int targetFrameRate() { return s_TargetFrameRate; }
+  static void SetTargetFrameRate(int fps) { s_TargetFrameRate = fps; }
+  static void SetVersion(std::string v) { s_Version = std::move(v); }
+  static void SetIdentifier(std::string id) { s_Identifier = std::move(id); }
+
+  // Asks the running App to quit after the current frame.
+  static void Quit();
+
+  // Opens a link in the desktop's handler. Only http, https and market links pass; the opener is
+  // started directly (no shell), so a link can never become a command. Returns false when refused.
+  static bool OpenURL(const std::string& url);
+  static bool IsSafeUrl(const std::string& url);
+  // Tests (and headless runs) replace the opener; null restores the desktop one.
+  static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+private:
+  static inline std::string s_Version = "0.1.0";
+  static inline std::string s_Identifier = "com.sorrel.companion";
+  static inline int s_TargetFrameRate = 60;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/kernel/Dispatcher.h"
+
+#include <atomic>
+#include <exception>
+#include <string>
+
+#include "engine/kernel/Log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<std::thread::id> s_MainThread{};
+}
+
+void Dispatcher::Post(std::function<void()> work) {
+  std::lock_guard lock(m_Mutex);
+  m_Queue.push_back(std::move(work));
+}
+
+size_t Dispatcher::Drain() {
+  {
+    std::lock_guard lock(m_Mutex);
+    m_Running.swap(m_Queue);
+  }
+  size_t count = m_Running.size();
+  for (auto& work : m_Running) {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      Log::Exception(std::string("dispatched work threw: ") + e.what());
+    } catch (...) {
+      Log::Exception("dispatched work threw");
+    }
+  }
+  m_Running.clear();
+  return count;
+}
+
+size_t Dispatcher::Pending() const {
+  std::lock_guard lock(m_Mutex);
+  return m_Queue.size();
+}
+
+Dispatcher& Dispatcher::Main() {
+  static Dispatcher s_Main;
+  return s_Main;
+}
+
+void Dispatcher::MarkMainThread() { s_MainThread = std::this_thread::get_id(); }
+
+bool Dispatcher::IsMainThread() {
+  auto id = s_MainThread.load();
+  // Before any App exists (plain unit tests), the calling thread counts as main.
+  return id == std::thread::id{} || id == std::this_thread::get_id();
+}
+
+}  // namespace engine

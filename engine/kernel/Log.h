@@ -1,0 +1,51 @@
+#pragma once
+// The engine log. Every line goes through here: to standard error, and to subscribers such as the
+// support-log capture. Lines logged off the main thread are queued and handed to subscribers on
+// the main thread when the frame drains them (App calls DrainPending), so subscribers never need
+// locks. Never log tokens, keys or message text.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Same order as the phone engine's log types, so "filter" comparisons read the same.
+enum class LogType : int { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+const char* LogTypeName(LogType type);
+
+class Log {
+public:
+  using Subscriber = std::function<void(const std::string& message, const std::string& stackTrace,
+                                        LogType type)>;
+
+  static void Info(std::string_view message);
+  static void Warning(std::string_view message);
+  static void Error(std::string_view message);
+  static void Assert(std::string_view message);
+  static void Exception(std::string_view message);
+  static void Write(LogType type, std::string_view message);
+
+  // Master switch and filter: a type passes when enabled and (type == Exception or
+  // type <= filter), as the phone engine's logger does. Defaults: enabled, filter Log (all).
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
+  static void SetFilter(LogType filter);
+  static LogType Filter();
+  static bool IsAllowed(LogType type);
+
+  // Standard error echo; tests may silence it. Subscribers still receive every allowed line.
+  static void SetEcho(bool echo);
+
+  // Returns an id for Unsubscribe. Subscribers run on the main thread only.
+  static int Subscribe(Subscriber subscriber);
+  static void Unsubscribe(int id);
+
+  // Marks the calling thread as the main thread (App does it on construction).
+  static void SetMainThread();
+  // Delivers lines queued by other threads. Main thread only.
+  static void DrainPending();
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+// A scene object: a name, an active flag, ordered children and ordered components. The scene owns
+// root nodes, a node owns its children and components. Nodes are only touched on the main thread.
+//
+// Lifecycle, as the phone engine did it: once the scene is activated, a component added to a node
+// that is active in the hierarchy is woken at once (Awake, then OnEnable) and its Start runs before
+// its first Update. A component on an inactive node wakes when the node first becomes active.
+// Destroy() is deferred to the end of the frame.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/kernel/Object.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class Node : public Object {
+public:
+  Node(Scene* scene, Node* parent, std::string name);
+  ~Node() override;
+
+  const std::string& Name() const { return m_Name; }
+  void SetName(std::string name) { m_Name = std::move(name); }
+  Scene* GetScene() const { return m_Scene; }
+
+  // Hierarchy. Children are owned; Parent() of a root is null.
+  Node* Parent() const { return m_Parent; }
+  Node* AddChild(std::string name);
+  size_t ChildCount() const { return m_Children.size(); }
+  Node* Child(size_t index) const { return m_Children[index].get(); }
+  const std::vector<std::unique_ptr<Node>>& Children() const { return m_Children; }
+  // Moves this node under newParent (null: becomes a root) at the end of its children.
+  void SetParent(Node* newParent);
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // Finds a descendant by a "/"-separated path of names ("Panel/BtnSend"). Null when absent.
+  Node* Find(std::string_view path) const;
+  std::string Path() const;  // names from the root, "/"-separated
+  bool IsDescendantOf(const Node* ancestor) const;
+
+  // Activation.
+  bool ActiveSelf() const { return m_ActiveSelf; }
+  bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
+  void SetActive(bool active);
+
+  // Survives scene loads; with one scene this is only recorded.
+  void SetDontDestroyOnLoad(bool keep) { m_DontDestroyOnLoad = keep; }
+  bool DontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
+
+  // Marks this node (and its subtree) for destruction at the end of the frame.
+  void Destroy();
+  bool IsDestroyed() const { return m_Destroyed; }
+
+  // Components.
+  template <typename T, typename... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    Attach(std::move(owned));
+    return raw;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : m_Components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) return t;
+    return nullptr;
+  }
+  template <typename T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (const auto& c : m_Components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) out.push_back(t);
+  }
+  // Depth-first, this node first. Inactive nodes are skipped unless includeInactive.
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !m_ActiveInHierarchy) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& child : m_Children)
+      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !m_ActiveInHierarchy) return;
+    GetComponents<T>(out);
+    for (const auto& child : m_Children) child->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  template <typename T>
+  T* GetComponentInParent() const {
+    for (const Node* n = this; n; n = n->m_Parent)
+      if (auto* t = n->GetComponent<T>()) return t;
+    return nullptr;
+  }
+
+  // Scene-internal steps.
+  void RemoveDestroyedComponentsForScene() { RemoveDestroyedComponents(); }
+  std::vector<std::unique_ptr<Node>>& MutableChildrenForScene() { return m_Children; }
+
+private:
+  friend class Scene;
+  friend class Component;
+
+  void Attach(std::unique_ptr<Component> component);
+  static bool IsComponentDestroyed(const Component* component);
+  void UpdateActiveInHierarchy(bool parentActive);
+  void RemoveDestroyedComponents();
+  std::unique_ptr<Node> ReleaseChild(Node* child);
+
+  Scene* m_Scene;
+  Node* m_Parent;
+  std::string m_Name;
+  bool m_ActiveSelf = true;
+  bool m_ActiveInHierarchy = true;
+  bool m_DontDestroyOnLoad = false;
+  bool m_Destroyed = false;
+  std::vector<std::unique_ptr<Node>> m_Children;
+  std::vector<std::unique_ptr<Component>> m_Components;
+};
+
+}  // namespace engine
