@@ -1,0 +1,14 @@
+#pragma once
+
+namespace sorrel::server {
+
+class Backend;
+class Router;
+
+// Puts the picture routes on the router; the routes borrow the backend for the server's life.
+class PictureRoutes {
+public:
+    static void Register(Router& router, Backend& backend);
+};
+
+} // namespace sorrel::server
