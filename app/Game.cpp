@@ -1,14 +1,55 @@
 #include "app/Game.h"
 
 #include <cstdio>
+#include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/Scene.h"
+#include "app/ScriptRunner.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/kernel/App.h"
 #include "engine/kernel/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/SdlInput.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace ZEV {
+
+namespace {
+
+// The engine's frame systems, in the order they must be torn down (reverse of creation).
+struct Platform {
+  std::unique_ptr<engine::ui::UiSystem> ui;
+  std::unique_ptr<engine::TweenSystem> tweens;
+  std::unique_ptr<engine::HttpClient> http;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::unique_ptr<engine::SdlInput> input;
+};
+
+int RunScript(engine::App& app, Platform& platform, const std::string& file) {
+  auto text = engine::Files::ReadAll(file);
+  if (!text) {
+    std::fprintf(stderr, "sorrel: cannot read script %s\n", file.c_str());
+    return 2;
+  }
+  std::vector<ScriptStep> steps;
+  std::string error;
+  if (!ScriptRunner::Parse(*text, steps, error)) {
+    std::fprintf(stderr, "sorrel: %s: %s\n", file.c_str(), error.c_str());
+    return 2;
+  }
+  ScriptRunner::ScreenshotFn shot;
+  if (platform.renderer) shot = [&](const std::string& path) { return platform.renderer->SaveScreenshot(path); };
+  ScriptRunner runner(app, shot, std::cout);
+  ScriptResult result = runner.Run(steps);
+  return result.ok ? 0 : 1;
+}
+
+}  // namespace
 
 int RunGame(int argc, char** argv) {
   CommandLine cl = CommandLine::Parse(argc, argv);
@@ -24,13 +65,40 @@ int RunGame(int argc, char** argv) {
   if (!cl.dataDir.empty()) engine::Paths::SetDataDir(cl.dataDir);
 
   engine::App app;
-  BuildScene(app.GetScene());
-  if (cl.headless || cl.frames >= 0) {
-    app.RunFrames(cl.frames >= 0 ? cl.frames : 60);
-    app.Quit();
-    return 0;
+  Platform platform;
+  platform.ui = std::make_unique<engine::ui::UiSystem>(app);
+  platform.tweens = std::make_unique<engine::TweenSystem>(app);
+  platform.http = std::make_unique<engine::HttpClient>(&app);
+  const bool headless = cl.headless;
+  if (headless) {
+    // Headless draws only when a picture is wanted; otherwise there is no renderer at all.
+    if (!cl.screenshot.empty() || !cl.script.empty())
+      platform.renderer = engine::SdlRenderer::CreateOffscreen(app, cl.windowWidth, cl.windowHeight);
+  } else {
+    platform.renderer = engine::SdlRenderer::OpenWindow(app, "Sorrel", cl.windowWidth, cl.windowHeight);
+    if (!platform.renderer) {
+      std::fputs("sorrel: no window could be opened (no display?); try --headless\n", stderr);
+      return 1;
+    }
+    platform.input = std::make_unique<engine::SdlInput>(app, platform.renderer.get());
   }
-  return app.Run();
+
+  BuildScene(app.GetScene(), cl);
+
+  int code = 0;
+  if (!cl.script.empty()) {
+    code = RunScript(app, platform, cl.script);
+  } else if (headless || cl.frames >= 0) {
+    app.RunFrames(cl.frames >= 0 ? cl.frames : 60);
+  } else {
+    code = app.Run();
+  }
+  if (code == 0 && !cl.screenshot.empty()) {
+    if (!platform.renderer || !platform.renderer->SaveScreenshot(cl.screenshot)) code = 1;
+  }
+  app.Quit();
+  app.GetScene().Clear();  // components go before the systems they registered with
+  return code;
 }
 
 }  // namespace ZEV

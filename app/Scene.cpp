@@ -1,10 +1,11 @@
 #include "app/Scene.h"
 
+#include "app/CommandLine.h"
 #include "engine/kernel/Scene.h"
 
 namespace ZEV {
 
-void BuildScene(engine::Scene& scene) {
+void BuildScene(engine::Scene& scene, const CommandLine&) {
   scene.CreateRoot("EventSystem");
 }
 

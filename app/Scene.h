@@ -7,6 +7,8 @@ class Scene;
 
 namespace ZEV {
 
-void BuildScene(engine::Scene& scene);
+struct CommandLine;
+
+void BuildScene(engine::Scene& scene, const CommandLine& commandLine);
 
 }  // namespace ZEV

@@ -1,0 +1,155 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+#include "engine/kernel/App.h"
+#include "engine/ui/UiTest.h"
+
+namespace ZEV {
+
+namespace {
+
+struct VerbShape {
+  const char* verb;
+  int args;  // words before the free text
+  bool text;  // takes the rest of the line as a last argument
+};
+
+constexpr VerbShape VERBS[] = {
+    {"wait", 2, false},        {"click", 1, false},      {"hold", 2, false},
+    {"type", 1, true},         {"scroll", 2, false},     {"expect-text", 1, true},
+    {"expect-shown", 1, false}, {"expect-hidden", 1, false}, {"screenshot", 1, false},
+    {"quit", 0, false},
+};
+
+const VerbShape* FindVerb(const std::string& verb) {
+  for (const auto& v : VERBS)
+    if (verb == v.verb) return &v;
+  return nullptr;
+}
+
+bool ToFloat(const std::string& text, float& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    ScriptStep step;
+    step.line = lineNo;
+    words >> step.verb;
+    const VerbShape* shape = FindVerb(step.verb);
+    if (!shape) {
+      error = "line " + std::to_string(lineNo) + ": unknown step '" + step.verb + "'";
+      return false;
+    }
+    for (int i = 0; i < shape->args; ++i) {
+      std::string w;
+      if (!(words >> w)) {
+        error = "line " + std::to_string(lineNo) + ": '" + step.verb + "' needs more arguments";
+        return false;
+      }
+      step.args.push_back(w);
+    }
+    std::string rest;
+    std::getline(words, rest);
+    rest = Trim(rest);
+    if (shape->text) {
+      step.args.push_back(rest);
+    } else if (!rest.empty()) {
+      error = "line " + std::to_string(lineNo) + ": unexpected '" + rest + "'";
+      return false;
+    }
+    if (step.verb == "wait" && step.args[1] != "frames" && step.args[1] != "seconds") {
+      error = "line " + std::to_string(lineNo) + ": wait takes N frames or N seconds";
+      return false;
+    }
+    steps.push_back(std::move(step));
+  }
+  return true;
+}
+
+ScriptRunner::ScriptRunner(engine::App& app, ScreenshotFn screenshot, std::ostream& out)
+    : m_App(app), m_Screenshot(std::move(screenshot)), m_Out(out) {}
+
+ScriptResult ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
+  for (const auto& step : steps) {
+    ScriptResult r = RunStep(step);
+    if (!r.ok) {
+      m_Out << "FAILED line " << step.line << ": " << r.message << std::endl;
+      return r;
+    }
+    if (r.quit) return r;
+  }
+  return {};
+}
+
+ScriptResult ScriptRunner::RunStep(const ScriptStep& step) {
+  m_Out << "> " << step.verb;
+  for (const auto& a : step.args) m_Out << ' ' << a;
+  m_Out << std::endl;
+
+  auto fail = [](std::string message) { return ScriptResult{false, false, std::move(message)}; };
+  auto fromUi = [&](const engine::ui::UiResult& r) { return r ? ScriptResult{} : fail(r.message); };
+  const std::string path = step.args.empty() ? "" : step.args[0];
+
+  if (step.verb == "wait") {
+    float n = 0;
+    if (!ToFloat(step.args[0], n) || n < 0) return fail("wait needs a number");
+    int frames = step.args[1] == "frames" ? static_cast<int>(n) : static_cast<int>(std::ceil(n / FRAME - 1e-3f));
+    for (int i = 0; i < frames && !m_App.QuitRequested(); ++i) m_App.Step(FRAME);
+    return {};
+  }
+  if (step.verb == "click") return fromUi(engine::ui::Click(nullptr, path));
+  if (step.verb == "hold") {
+    float s = 0;
+    if (!ToFloat(step.args[1], s) || s < 0) return fail("hold needs seconds");
+    return fromUi(engine::ui::Hold(nullptr, path, s));
+  }
+  if (step.verb == "type") return fromUi(engine::ui::Type(nullptr, path, step.args[1]));
+  if (step.verb == "scroll") {
+    float dy = 0;
+    if (!ToFloat(step.args[1], dy)) return fail("scroll needs a number");
+    return fromUi(engine::ui::Scroll(nullptr, path, dy));
+  }
+  if (step.verb == "expect-text") {
+    auto shown = engine::ui::ShownText(nullptr, path);
+    if (!shown) return fail("no text at " + path);
+    if (*shown != step.args[1]) return fail(path + " shows \"" + *shown + "\", not \"" + step.args[1] + "\"");
+    return {};
+  }
+  if (step.verb == "expect-shown") {
+    if (!engine::ui::FindNode(nullptr, path)) return fail("no node at " + path);
+    return engine::ui::IsShown(nullptr, path) ? ScriptResult{} : fail(path + " is not shown");
+  }
+  if (step.verb == "expect-hidden") {
+    return engine::ui::IsShown(nullptr, path) ? fail(path + " is shown") : ScriptResult{};
+  }
+  if (step.verb == "screenshot") {
+    if (!m_Screenshot) return fail("screenshots need --headless with a renderer or a window");
+    return m_Screenshot(path) ? ScriptResult{} : fail("could not write " + path);
+  }
+  if (step.verb == "quit") return ScriptResult{true, true, ""};
+  return fail("unknown step " + step.verb);
+}
+
+}  // namespace ZEV

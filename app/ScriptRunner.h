@@ -1,0 +1,52 @@
+#pragma once
+// Plays a script of UI steps against the running game, one step per line:
+//   wait N frames | wait N seconds      step the frame clock (1/60 s frames)
+//   click PATH | hold PATH SECONDS | type PATH TEXT | scroll PATH DY
+//   expect-text PATH TEXT | expect-shown PATH | expect-hidden PATH
+//   screenshot FILE | quit
+// PATH is a "/"-separated node path from a scene root. Blank lines and lines starting with '#'
+// are skipped. Each step is printed as it runs; the first failing step stops the script with a
+// clear message and a non-zero result.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+class App;
+}
+
+namespace ZEV {
+
+struct ScriptStep {
+  std::string verb;
+  std::vector<std::string> args;  // the path first; the rest of the line as one last argument
+  int line = 0;
+};
+
+struct ScriptResult {
+  bool ok = true;
+  bool quit = false;  // the script asked to quit
+  std::string message;
+};
+
+class ScriptRunner {
+public:
+  using ScreenshotFn = std::function<bool(const std::string& path)>;
+
+  // Parses the whole script first, so a typo fails before anything runs.
+  static bool Parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
+
+  ScriptRunner(engine::App& app, ScreenshotFn screenshot, std::ostream& out);
+  ScriptResult Run(const std::vector<ScriptStep>& steps);
+  ScriptResult RunStep(const ScriptStep& step);
+
+  static constexpr float FRAME = 1.0f / 60.0f;
+
+private:
+  engine::App& m_App;
+  ScreenshotFn m_Screenshot;
+  std::ostream& m_Out;
+};
+
+}  // namespace ZEV

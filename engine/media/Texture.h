@@ -1,0 +1,56 @@
+#pragma once
+// A picture in main memory: RGBA8 pixels, rows top to bottom. Decoding and encoding go through
+// SDL_image, which needs no video subsystem, so textures work the same headless. Renderers upload
+// a texture and re-upload when Version() changes.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/media/Color.h"
+
+namespace engine::media {
+
+class Texture {
+public:
+  // A width x height picture, every pixel transparent black.
+  Texture(int width, int height);
+
+  // Decodes PNG or JPEG bytes. Null (and an error logged) when the bytes are not a picture.
+  static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes);
+  // Reads and decodes a file. Null (and an error logged) on failure.
+  static std::shared_ptr<Texture> Load(const std::string& path);
+  // A solid-colour picture.
+  static std::shared_ptr<Texture> Solid(int width, int height, Color color);
+
+  // PNG bytes of the picture; empty (and an error logged) on failure.
+  std::vector<uint8_t> EncodePng() const;
+
+  int Width() const { return m_Width; }
+  int Height() const { return m_Height; }
+  const std::vector<uint8_t>& Pixels() const { return m_Pixels; }
+  // Writable pixels; the version moves on so renderers re-upload.
+  std::vector<uint8_t>& MutablePixels() {
+    ++m_Version;
+    return m_Pixels;
+  }
+  uint64_t Version() const { return m_Version; }
+
+  // Out-of-range coordinates read transparent and write nothing.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+  void Fill(Color color);
+
+  const std::string& Name() const { return m_Name; }
+  void SetName(std::string name) { m_Name = std::move(name); }
+
+private:
+  int m_Width;
+  int m_Height;
+  std::vector<uint8_t> m_Pixels;
+  uint64_t m_Version = 1;
+  std::string m_Name;
+};
+
+}  // namespace engine::media

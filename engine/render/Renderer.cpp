@@ -1,0 +1,65 @@
+#include "engine/render/Renderer.h"
+
+#include <string_view>
+
+#include "engine/io/Files.h"
+#include "engine/kernel/Log.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+Renderer::Renderer(App& app) : m_App(app), m_Drawer(std::make_unique<CanvasDrawer>()) {
+  m_App.AddSystem(FramePhase::Draw, this);
+}
+
+Renderer::~Renderer() { m_App.RemoveSystem(this); }
+
+void Renderer::SyncScreenSize() {
+  auto* ui = ui::UiSystem::Current();
+  const Vec2 size{static_cast<float>(Width()), static_cast<float>(Height())};
+  if (ui && size.x > 0 && size.y > 0 && ui->ScreenSize() != size) ui->SetScreenSize(size);
+}
+
+void Renderer::Tick(float /*dt*/, float /*unscaledDt*/) { DrawFrame(); }
+
+void Renderer::DrawFrame() {
+  BeginFrame(m_Clear);
+  SyncScreenSize();
+  if (auto* ui = ui::UiSystem::Current()) {
+    m_List.Clear();
+    ui->BuildDrawList(m_List);
+    m_Drawer->Draw(m_List, *this);
+  }
+  EndFrame();
+}
+
+std::shared_ptr<media::Texture> Renderer::Capture() {
+  BeginFrame(m_Clear);
+  if (auto* ui = ui::UiSystem::Current()) {
+    m_List.Clear();
+    ui->BuildDrawList(m_List);
+    m_Drawer->Draw(m_List, *this);
+  }
+  auto picture = ReadPixels();
+  EndFrame();
+  return picture;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  auto picture = Capture();
+  if (!picture) {
+    Log::Error("screenshot: the frame could not be read");
+    return false;
+  }
+  const std::vector<uint8_t> png = picture->EncodePng();
+  if (png.empty()) return false;  // the encoder logged why
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  if (!Files::WriteAtomic(path, bytes)) {
+    Log::Error("screenshot: cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/kernel/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine::ui {
+namespace {
+UiSystem* s_Current = nullptr;
+}  // namespace
+
+UiSystem::UiSystem(App& app) : m_App(app), m_InputPhase(*this), m_Events(*this) {
+  m_Previous = s_Current;
+  s_Current = this;
+  m_Dirty.reserve(64);
+  m_Processing.reserve(64);
+  app.AddSystem(FramePhase::Input, &m_InputPhase);
+  app.AddSystem(FramePhase::Layout, this);
+  // Canvases woken before this system existed register now.
+  std::vector<Canvas*> existing;
+  app.GetScene().FindObjectsOfType<Canvas>(existing);
+  for (Canvas* c : existing) RegisterCanvas(c);
+}
+
+UiSystem::~UiSystem() {
+  m_App.RemoveSystem(&m_InputPhase);
+  m_App.RemoveSystem(this);
+  if (s_Current == this) s_Current = m_Previous;
+}
+
+UiSystem* UiSystem::Current() { return s_Current; }
+
+void UiSystem::SetScreenSize(Vec2 pixels) {
+  if (pixels.x <= 0 || pixels.y <= 0) return;
+  m_ScreenSize = pixels;
+  for (const auto& c : m_Canvases)
+    if (c) c->Refresh();
+}
+
+Rect UiSystem::SafeArea() const {
+  return {m_Insets[0], m_Insets[1], std::max(0.0f, m_ScreenSize.x - m_Insets[0] - m_Insets[2]),
+          std::max(0.0f, m_ScreenSize.y - m_Insets[1] - m_Insets[3])};
+}
+
+void UiSystem::SetSafeAreaInsets(float left, float top, float right, float bottom) {
+  m_Insets[0] = std::max(0.0f, left);
+  m_Insets[1] = std::max(0.0f, top);
+  m_Insets[2] = std::max(0.0f, right);
+  m_Insets[3] = std::max(0.0f, bottom);
+}
+
+void UiSystem::MarkLayoutForRebuild(RectTransform* rect) {
+  if (m_Rebuilding || !rect) return;
+  RectTransform* root = LayoutRebuilder::LayoutRootFor(rect);
+  for (const auto& w : m_Dirty)
+    if (w.Get() == root) return;
+  m_Dirty.emplace_back(root);
+}
+
+void UiSystem::RebuildSubtreeNow(RectTransform* root) {
+  bool was = m_Rebuilding;
+  m_Rebuilding = true;
+  m_Rebuilder.Rebuild(root);
+  ++m_SubtreeRebuilds;
+  m_Rebuilding = was;
+}
+
+void UiSystem::RebuildLayoutNow() {
+  for (const auto& c : m_Canvases)
+    if (c) c->Refresh();
+  // Rebuilding can wake components that mark more work; take the queue as it stands.
+  m_Processing.swap(m_Dirty);
+  m_Dirty.clear();
+  for (const auto& w : m_Processing) {
+    RectTransform* rect = w.Get();
+    if (!rect || !rect->GetNode() || !rect->GetNode()->ActiveInHierarchy()) continue;
+    // A root inside another dirty root is rebuilt with it.
+    bool covered = false;
+    for (const auto& other : m_Processing) {
+      RectTransform* o = other.Get();
+      if (o && o != rect && rect->GetNode()->IsDescendantOf(o->GetNode())) covered = true;
+    }
+    if (!covered) RebuildSubtreeNow(rect);
+  }
+  m_Processing.clear();
+}
+
+void UiSystem::Tick(float, float) { RebuildLayoutNow(); }
+
+void UiSystem::InputPhase::Tick(float, float unscaledDt) { m_Owner.m_Events.Tick(unscaledDt); }
+
+void UiSystem::RegisterCanvas(Canvas* canvas) {
+  if (!canvas) return;
+  for (const auto& c : m_Canvases)
+    if (c.Get() == canvas) return;
+  m_Canvases.emplace_back(canvas);
+}
+
+void UiSystem::UnregisterCanvas(Canvas* canvas) {
+  std::erase_if(m_Canvases, [canvas](const Weak<Canvas>& c) { return c.Get() == canvas || c.Expired(); });
+}
+
+const std::vector<Canvas*>& UiSystem::RootCanvases() {
+  m_Sorted.clear();
+  for (const auto& w : m_Canvases)
+    if (Canvas* c = w.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) m_Sorted.push_back(c);
+  std::stable_sort(m_Sorted.begin(), m_Sorted.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  return m_Sorted;
+}
+
+void UiSystem::BuildDrawList(DrawList& out) {
+  out.Clear();
+  for (Canvas* c : RootCanvases()) UiDraw::AppendCanvas(*c, out);
+}
+
+}  // namespace engine::ui
