@@ -84,6 +84,9 @@ int RunGame(int argc, char** argv) {
   }
 
   BuildScene(app.GetScene(), cl);
+  app.GetScene().Activate();
+  // Headless runs are for developers and tests: they see every line, whatever the device filter.
+  if (headless) engine::Log::SetFilter(engine::LogType::Log);
 
   int code = 0;
   if (!cl.script.empty()) {

@@ -1,12 +1,134 @@
 #include "app/Scene.h"
 
+#include <memory>
+
 #include "app/CommandLine.h"
+#include "backend/API.h"
+#include "backend/GameNetworkData.h"
+#include "backend/ZarvoGirlFriendController.h"
+#include "companion/ScreenGallery.h"
+#include "companion/ScreenGalleryV2.h"
+#include "companion/ScreenNewGF2.h"
+#include "companion/ScreenNewGirlFriend.h"
+#include "companion/ScreenResultMulti.h"
+#include "companion/ScreenResultOne.h"
+#include "core/ConfigLoader.h"
+#include "core/DataController.h"
+#include "core/DebugGroup.h"
+#include "core/EventController.h"
+#include "core/GameController.h"
+#include "core/GirlFriendController.h"
+#include "core/GroupPopup.h"
+#include "core/ModuleController.h"
+#include "core/NoInternetGroup.h"
+#include "core/PopupLoading.h"
+#include "core/StaticObjectsContainer.h"
+#include "core/ToastGroup.h"
+#include "core/ToastNotify.h"
+#include "core/UIController.h"
+#include "core/UIGroup.h"
+#include "core/UpdateGroup.h"
+#include "data/GamePlayGroup.h"
+#include "engine/io/Paths.h"
+#include "engine/kernel/Log.h"
 #include "engine/kernel/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "home/LoadingGroup.h"
+#include "home/PopupMaintenance.h"
+#include "home/PopupNoInternet.h"
+#include "home/PopupUpdate.h"
+#include "home/ScreenShop.h"
+#include "home/ScreenStart.h"
+#include "home/StartupNetworkScreens.h"
+#include "home/StartupNetworkUi.h"
+#include "services/ServicesConfig.h"
+#include "services/ServicesController.h"
 
 namespace ZEV {
 
-void BuildScene(engine::Scene& scene, const CommandLine&) {
-  scene.CreateRoot("EventSystem");
+namespace {
+
+constexpr int TOAST_SORTING_ORDER = LoadingGroup::SORTING_ORDER + 20;
+
+// Which backend this run talks to: the shipped table, then the settings file in the data folder,
+// then --server. The start-up controller may still apply a developer's stored override.
+void ChooseServer(const CommandLine& cl, ServicesController* hub) {
+  API::ApplySettingsFile((engine::Paths::DataDir() / "settings.json").string());
+  if (cl.server.empty()) return;
+  if (!API::UseServer(cl.server)) {
+    engine::Log::Warning("--server names no known server and no http(s) address; the default stays");
+    return;
+  }
+  // A URL of our own backend also serves the time helper.
+  if (cl.server.rfind("http", 0) == 0) hub->serviceHost = API::BASE();
+}
+
+// Listeners and controllers sit at most two levels under the bus. Their order here is the order
+// of every lifecycle list: the hub and the data controller first (they serve everyone's awake),
+// the start-up controller before anything that must see a profile it raises later.
+void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
+  engine::Node* statics = scene.CreateRoot("StaticObjects");
+  auto* container = statics->AddComponent<StaticObjectsContainer>();
+  container->staticControllersParent = statics->AddChild("Controllers");
+
+  engine::Node* bus = scene.CreateRoot("Bus");
+  bus->AddComponent<EventController>()->SetIsDontDestroy(true);
+  auto* hub = bus->AddChild("Services")->AddComponent<ServicesController>();
+  hub->config = ServicesConfig::LoadFromFile(ConfigLoader::ConfigFile("services.json"));
+  bus->AddChild("DataController")->AddComponent<DataController>();
+  bus->AddChild("GameController")->AddComponent<GameController>();
+  bus->AddChild("UIController")->AddComponent<UIController>();
+  bus->AddChild("GirlFriendController")->AddComponent<GirlFriendController>();
+  auto* net = bus->AddChild("Network")->AddComponent<ZarvoGirlFriendController>();
+  net->SetData(std::make_shared<GameNetworkData>());
+  net->SetUi(std::make_shared<StartupNetworkUi>());
+  net->SetScreens(std::make_shared<StartupNetworkScreens>());
+  bus->AddChild("GamePlay")->AddComponent<GamePlayGroup>();
+  ChooseServer(cl, hub);
+  // After the bus, so the bus's own start-up line is written before the device log filter.
+  scene.CreateRoot("Modules")->AddComponent<_ZEVModules::ModuleController>();
+}
+
+void BuildScreens(engine::Scene& scene) {
+  engine::ui::Canvas* canvas = engine::ui::CreateCanvas(scene, "UI");
+  engine::Node* root = canvas->GetNode();
+  root->AddComponent<UIGroup>()->canvas = canvas;
+  ScreenStart::Create(root);
+  ScreenNewGF2::Create(root);
+  ScreenNewGirlFriend::Create(root);
+  ScreenResultOne::Create(root);
+  ScreenResultMulti::Create(root);
+  ScreenGallery::Create(root);
+  ScreenGalleryV2::Create(root);
+  ScreenShop::Create(root);
+  engine::Node* popups = engine::ui::CreateStretchedNode(root, "Popups")->GetNode();
+  popups->AddComponent<GroupPopup>();
+  PopupLoading::Create(popups);
+}
+
+void BuildGates(engine::Scene& scene) {
+  LoadingGroup::Create(scene);
+  engine::ui::Canvas* gates = engine::ui::CreateCanvas(scene, "Gates", LoadingGroup::SORTING_ORDER + 10);
+  auto* noInternet = gates->GetNode()->AddComponent<NoInternetGroup>();
+  noInternet->PopupNoInternet = PopupNoInternet::Create(gates->GetNode());
+  auto* update = gates->GetNode()->AddComponent<UpdateGroup>();
+  update->PopupUpdate = PopupUpdate::Create(gates->GetNode());
+  update->PopupMaintenance = PopupMaintenance::Create(gates->GetNode());
+
+  engine::ui::Canvas* toasts = engine::ui::CreateCanvas(scene, "Toasts", TOAST_SORTING_ORDER);
+  toasts->GetNode()->AddComponent<ToastGroup>();
+  ToastNotify::Create(toasts->GetNode());
+  DebugGroup::Create(scene);
+}
+
+}  // namespace
+
+void BuildScene(engine::Scene& scene, const CommandLine& commandLine) {
+  BuildControllers(scene, commandLine);
+  BuildScreens(scene);
+  BuildGates(scene);
 }
 
 }  // namespace ZEV

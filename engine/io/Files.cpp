@@ -43,7 +43,7 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     }
     done += static_cast<size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
+  if (ok && ::fdatasync(fd) != 0) ok = false;  // the bytes are on disk before the rename
   if (::close(fd) != 0) ok = false;
   if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
@@ -51,14 +51,8 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     Log::Error("cannot write " + path.filename().string());
     return false;
   }
-  // Make the rename itself durable.
-  if (path.has_parent_path()) {
-    int dfd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-      ::fsync(dfd);
-      ::close(dfd);
-    }
-  }
+  // The folder is not synced: after a power cut the rename may be lost, which leaves the old
+  // whole file, never a torn one; a crash of the game alone cannot lose the rename.
   return true;
 }
 

@@ -13,8 +13,16 @@ std::atomic<std::thread::id> s_MainThread{};
 }
 
 void Dispatcher::Post(std::function<void()> work) {
-  std::lock_guard lock(m_Mutex);
-  m_Queue.push_back(std::move(work));
+  {
+    std::lock_guard lock(m_Mutex);
+    m_Queue.push_back(std::move(work));
+  }
+  m_Posted.notify_all();
+}
+
+bool Dispatcher::WaitForWork(int maxMilliseconds) {
+  std::unique_lock lock(m_Mutex);
+  return m_Posted.wait_for(lock, std::chrono::milliseconds(maxMilliseconds), [this] { return !m_Queue.empty(); });
 }
 
 size_t Dispatcher::Drain() {

@@ -1,6 +1,7 @@
 #pragma once
 // The main-thread queue. Any thread may Post; the frame drains it once (step 2 of App::Step).
 // A drain works on a snapshot: work posted while draining runs in the next frame.
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -14,6 +15,9 @@ public:
   // Runs what was queued before the call; returns how many ran. Main thread only.
   size_t Drain();
   size_t Pending() const;
+  // Blocks up to maxMilliseconds until work is queued (tests and headless loops that step faster
+  // than real time give worker threads a moment, without sleeping blindly). True if work waits.
+  bool WaitForWork(int maxMilliseconds);
 
   // The process's main-thread queue (the one the frame drains).
   static Dispatcher& Main();
@@ -23,6 +27,7 @@ public:
 
 private:
   mutable std::mutex m_Mutex;
+  std::condition_variable m_Posted;
   std::vector<std::function<void()>> m_Queue;
   std::vector<std::function<void()>> m_Running;
 };

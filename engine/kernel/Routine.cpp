@@ -46,28 +46,28 @@ void Routine::promise_type::unhandled_exception() {
   if (auto s = state.lock()) s->done = true;
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+std::suspend_always Routine::promise_type::await_transform(WaitForSeconds&& w) {
   RoutineWait wait;
   wait.kind = RoutineWait::Kind::Scaled;
   wait.until = Time::time() + w.seconds;
   return SetWait(state, std::move(wait));
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime&& w) {
   RoutineWait wait;
   wait.kind = RoutineWait::Kind::Realtime;
   wait.until = Time::realtimeSinceStartup() + w.seconds;
   return SetWait(state, std::move(wait));
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+std::suspend_always Routine::promise_type::await_transform(WaitUntil&& w) {
   RoutineWait wait;
   wait.kind = RoutineWait::Kind::Until;
   wait.predicate = std::move(w.predicate);
   return SetWait(state, std::move(wait));
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
+std::suspend_always Routine::promise_type::await_transform(WaitWhile&& w) {
   RoutineWait wait;
   wait.kind = RoutineWait::Kind::While;
   wait.predicate = std::move(w.predicate);

@@ -60,10 +60,10 @@ public:
     void unhandled_exception();
 
     // Waits.
-    std::suspend_always await_transform(WaitForSeconds w);
-    std::suspend_always await_transform(WaitForSecondsRealtime w);
-    std::suspend_always await_transform(WaitUntil w);
-    std::suspend_always await_transform(WaitWhile w);
+    std::suspend_always await_transform(WaitForSeconds&& w);
+    std::suspend_always await_transform(WaitForSecondsRealtime&& w);
+    std::suspend_always await_transform(WaitUntil&& w);
+    std::suspend_always await_transform(WaitWhile&& w);
     std::suspend_always await_transform(NextFrame);
     std::suspend_always await_transform(EndOfFrame);
     std::suspend_always await_transform(std::shared_ptr<CustomYieldInstruction> w);

@@ -207,3 +207,25 @@ TEST(Worker, ResultsArriveOnTheMainThreadInJobOrder) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(order[i], i);
   EXPECT_EQ(order.back(), -1);
 }
+
+namespace {
+Routine UntilSettled(Promise<int> p, bool* done) {
+  WaitUntil settled{[p] { return !p.IsPending(); }};  // a named wait: see Routine.h
+  co_await std::move(settled);
+  *done = true;
+}
+}  // namespace
+
+TEST(Routine, APredicateHoldingAPromiseWaitsAndIsFreedOnce) {
+  App app;
+  auto* host = app.GetScene().CreateRoot("R")->AddComponent<Host>();
+  app.Step(0.1f);
+  Promise<int> p;
+  bool done = false;
+  host->StartRoutine(UntilSettled(p, &done));
+  app.Step(0.1f);
+  EXPECT_FALSE(done);
+  p.Resolve(1);
+  app.Step(0.1f);
+  EXPECT_TRUE(done);
+}

@@ -1,0 +1,11 @@
+#include "companion/ScreenResultMulti.h"
+
+#include "core/ScreenLayout.h"
+
+namespace ZEV {
+
+ScreenResultMulti* ScreenResultMulti::Create(engine::Node* parent) {
+  return ScreenLayout::CreateScreen<ScreenResultMulti>(parent, "ScreenResultMulti", "Your pictures");
+}
+
+}  // namespace ZEV

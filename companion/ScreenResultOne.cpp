@@ -1,0 +1,11 @@
+#include "companion/ScreenResultOne.h"
+
+#include "core/ScreenLayout.h"
+
+namespace ZEV {
+
+ScreenResultOne* ScreenResultOne::Create(engine::Node* parent) {
+  return ScreenLayout::CreateScreen<ScreenResultOne>(parent, "ScreenResultOne", "Your picture");
+}
+
+}  // namespace ZEV

@@ -1,0 +1,144 @@
+#include "core/CheatCode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "engine/kernel/Log.h"
+
+namespace ZEV {
+
+void CheatCode::Put(std::shared_ptr<CheatCodeParam> entry) {
+  for (auto& e : m_Entries)
+    if (e->buttonText == entry->buttonText) {
+      e = std::move(entry);
+      return;
+    }
+  m_Entries.push_back(std::move(entry));
+}
+
+void CheatCode::RemoveWhere(const std::function<bool(const CheatCodeParam&)>& pred) {
+  m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(), [&](const auto& e) { return pred(*e); }),
+                  m_Entries.end());
+}
+
+void CheatCode::AddCheatCodeButton(const std::string& buttonText, Callback onClick) {
+  auto entry = std::make_shared<CheatCodeParam>();
+  entry->buttonText = buttonText;
+  entry->action = std::move(onClick);
+  Put(std::move(entry));
+}
+
+void CheatCode::AddCheatCodeButtonWithInput(const std::string& buttonText, Callback onClick,
+                                            std::vector<InputParam> inputParams) {
+  auto entry = std::make_shared<CheatCodeParam>();
+  entry->buttonText = buttonText;
+  entry->kind = EntryKind::ButtonWithInput;
+  entry->action = std::move(onClick);
+  entry->inputParams = std::move(inputParams);
+  Put(std::move(entry));
+}
+
+void CheatCode::AddCheatCodeButtonWithDropdown(const std::string& buttonText, Callback action,
+                                               std::vector<std::string> options, int32_t defaultValue) {
+  RemoveWhere([&](const CheatCodeParam& p) { return p.buttonText == buttonText; });
+  auto entry = std::make_shared<CheatCodeParam>();
+  entry->buttonText = buttonText;
+  entry->kind = EntryKind::ButtonWithDropdown;
+  entry->action = std::move(action);
+  entry->dropdownParam = std::make_shared<DropdownParam>();
+  entry->dropdownParam->options = std::move(options);
+  entry->dropdownParam->value = defaultValue;
+  m_Entries.push_back(std::move(entry));
+}
+
+CheatCode::CheatCodeParam* CheatCode::GetCheatCodeParam(const std::string& buttonText) {
+  for (auto& e : m_Entries)
+    if (e->buttonText == buttonText) return e.get();
+  return nullptr;
+}
+
+bool CheatCode::Press(const std::string& buttonText) {
+  for (auto& e : m_Entries)
+    if (e->buttonText == buttonText) {
+      auto keep = e;  // the action may replace the entry list
+      if (keep->action) keep->action(*keep);
+      return true;
+    }
+  return false;
+}
+
+bool CheatCode::Pick(const std::string& buttonText, int32_t option) {
+  auto* entry = GetCheatCodeParam(buttonText);
+  if (!entry || !entry->dropdownParam) return false;
+  entry->dropdownParam->value = option;
+  if (entry->action) entry->action(*entry);
+  return true;
+}
+
+std::string CheatCode::FieldText(engine::JsonFieldKind kind, void* field) {
+  using K = engine::JsonFieldKind;
+  switch (kind) {
+    case K::Bool:
+      return *static_cast<bool*>(field) ? "True" : "False";
+    case K::Int32:
+      return std::to_string(*static_cast<int32_t*>(field));
+    case K::Int64:
+      return std::to_string(*static_cast<int64_t*>(field));
+    case K::Float: {
+      char buf[32];
+      auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *static_cast<float*>(field));
+      return ec == std::errc() ? std::string(buf, end) : std::string();
+    }
+    case K::Double: {
+      char buf[40];
+      auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *static_cast<double*>(field));
+      return ec == std::errc() ? std::string(buf, end) : std::string();
+    }
+    case K::String:
+      return *static_cast<std::string*>(field);
+    case K::Other:
+      break;
+  }
+  return {};
+}
+
+bool CheatCode::SetFieldFromText(engine::JsonFieldKind kind, void* field, const std::string& text) {
+  using K = engine::JsonFieldKind;
+  auto parse = [&](auto& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+  };
+  bool ok = true;
+  switch (kind) {
+    case K::Int32: {
+      int32_t v = 0;
+      if ((ok = parse(v))) *static_cast<int32_t*>(field) = v;
+      break;
+    }
+    case K::Int64: {
+      int64_t v = 0;
+      if ((ok = parse(v))) *static_cast<int64_t*>(field) = v;
+      break;
+    }
+    case K::Float: {
+      float v = 0;
+      if ((ok = parse(v))) *static_cast<float*>(field) = v;
+      break;
+    }
+    case K::Double: {
+      double v = 0;
+      if ((ok = parse(v))) *static_cast<double*>(field) = v;
+      break;
+    }
+    case K::String:
+      *static_cast<std::string*>(field) = text;
+      break;
+    default:
+      ok = false;
+  }
+  if (!ok) engine::Log::Warning("not a value of the field's type; nothing changed");
+  return ok;
+}
+
+}  // namespace ZEV

@@ -1,0 +1,18 @@
+#pragma once
+// Whether the device is a tablet, computed once per run. Only phones and tablets (Android or
+// iPhone) can be tablets; a desktop never is.
+namespace ZEV {
+
+class DeviceHelper {
+public:
+  static bool IsTablet();
+  // The rule itself: a longer side of at least 800 pixels on a phone platform and a diagonal of at
+  // least 6.5 inches. A density of 0 or less is not a tablet.
+  static bool IsTabletScreen(int width, int height, float dpi, bool isPhonePlatform);
+
+private:
+  static inline bool m_IsTablet = false;
+  static inline bool m_IsCheckedTablet = false;
+};
+
+}  // namespace ZEV

@@ -1,0 +1,79 @@
+#include "core/MathHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/kernel/Log.h"
+#include "engine/kernel/Random.h"
+
+namespace ZEV {
+
+namespace {
+
+template <typename R>
+int IndexByRatio(std::span<const R> ratio, int itemLength) {
+  if (ratio.empty()) return engine::Random::Range(0, itemLength);
+  float total = 0;
+  for (R r : ratio) total += static_cast<float>(r);
+  const float target = engine::Random::Range(0.0f, total);
+  float running = 0;
+  for (size_t i = 0; i < ratio.size(); ++i) {
+    if (ratio[i] <= 0) continue;
+    running += static_cast<float>(ratio[i]);
+    if (target <= running) return static_cast<int>(i);
+  }
+  return engine::Random::Range(0, itemLength);
+}
+
+}  // namespace
+
+float MathHelper::InvLerp(float from, float to, float value) {
+  if (to == from) return from;  // equal bounds: the lower bound, never NaN
+  return (value - from) / (to - from);
+}
+
+float MathHelper::Remap(float origFrom, float origTo, float targetFrom, float targetTo, float value) {
+  if (origTo == origFrom) return targetFrom;
+  float t = (value - origFrom) / (origTo - origFrom);
+  return (1 - t) * targetFrom + t * targetTo;
+}
+
+int MathHelper::ClampInt(int value, int min, int max) {
+  if (value < min) value = min;
+  if (value > max) value = max;
+  return value;
+}
+
+void MathHelper::SetRandomSeed(uint64_t seed) { engine::Random::InitState(seed); }
+
+int MathHelper::GetRandomIndexByRatioList(std::span<const int> ratio, int itemLength) {
+  return IndexByRatio(ratio, itemLength);
+}
+
+int MathHelper::GetRandomIndexByRatioList(std::span<const float> ratio, int itemLength) {
+  return IndexByRatio(ratio, itemLength);
+}
+
+int MathHelper::GetRandomIndexByList(std::span<const int> listUsed, int itemCount) {
+  listTemp.clear();
+  for (int i = 0; i < itemCount; ++i)
+    if (std::find(listUsed.begin(), listUsed.end(), i) == listUsed.end()) listTemp.push_back(i);
+  if (listTemp.empty()) {
+    engine::Log::Error("GetRandomIndexByList: no free index");
+    return -1;
+  }
+  return listTemp[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listTemp.size())))];
+}
+
+int MathHelper::RoundCeilToInt(float f) {
+  const float t = std::trunc(f);
+  if (f - t == 0.5f) return static_cast<int>(t) + 1;
+  return static_cast<int>(std::nearbyint(f));
+}
+
+int MathHelper::RoundCeilToIntGreaterZero(float f) {
+  int rounded = RoundCeilToInt(f);
+  return rounded == 0 ? 1 : rounded;
+}
+
+}  // namespace ZEV

@@ -1,0 +1,47 @@
+#include "core/ModuleController.h"
+
+#include "engine/io/Prefs.h"
+#include "engine/kernel/Application.h"
+#include "engine/kernel/Log.h"
+#include "engine/kernel/Node.h"
+#if __has_include("devtools/GoogleSheetToCSV.h")
+#include "devtools/GoogleSheetToCSV.h"
+#define SORREL_HAS_SHEET_IMPORTER 1
+#endif
+#if __has_include("services/NotificationBehaviour.h")
+#include "services/NotificationBehaviour.h"
+#define SORREL_HAS_NOTIFICATION_BEHAVIOUR 1
+#endif
+
+namespace _ZEVModules {
+
+void ModuleController::Awake() {
+  if (instance) {
+    if (auto* node = gameObject()) node->Destroy();
+    return;
+  }
+  instance = this;
+  engine::Node* node = gameObject();
+  if (node) {
+    node->SetDontDestroyOnLoad(true);
+    cheatCode = node->GetComponentInChildren<ZEV::CheatCode>(true);
+#ifdef SORREL_HAS_SHEET_IMPORTER
+    googleSheetToCsv = node->GetComponentInChildren<ZEV::GoogleSheetToCSV>(true);
+#endif
+#ifdef SORREL_HAS_NOTIFICATION_BEHAVIOUR
+    notificationBehaviour = node->GetComponentInChildren<ZEV::NotificationBehaviour>(true);
+#endif
+  }
+  InitConstParam();
+}
+
+void ModuleController::InitConstParam() {
+  engine::Application::SetTargetFrameRate(60);
+  const bool logEnabled = engine::Prefs::HasKey(LOG_ENABLED_KEY) && engine::Prefs::GetInt(LOG_ENABLED_KEY, 0) == 1;
+  if (logEnabled || engine::Application::isEditor())
+    engine::Log::SetFilter(engine::LogType::Log);
+  else
+    engine::Log::SetFilter(engine::LogType::Warning);
+}
+
+}  // namespace _ZEVModules

@@ -1,0 +1,115 @@
+#include "core/ScreenLayout.h"
+
+#include "engine/kernel/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+namespace ZEV {
+
+using engine::ui::RectTransform;
+
+engine::ui::RectTransform* ScreenLayout::MakeScreenNode(engine::Node* parent, std::string name) {
+  RectTransform* rect = engine::ui::CreateStretchedNode(parent, std::move(name));
+  rect->GetNode()->AddComponent<engine::ui::CanvasGroup>();
+  return rect;
+}
+
+engine::ui::Image* ScreenLayout::AddBackground(engine::Node* node, engine::Color color) {
+  engine::ui::Image* image = engine::ui::CreateImage(node, "Background", color);
+  image->GetRectTransform()->Stretch();
+  image->GetRectTransform()->SetAsFirstSibling();
+  return image;
+}
+
+engine::ui::Text* ScreenLayout::AddTitle(engine::Node* node, std::string text) {
+  engine::ui::Image* bar = engine::ui::CreateImage(node, "TitleBar", PANEL);
+  RectTransform* barRect = bar->GetRectTransform();
+  barRect->SetAnchors({0, 1}, {1, 1});
+  barRect->SetPivot({0.5f, 1});
+  barRect->SetAnchoredPosition({0, 0});
+  barRect->SetSizeDelta({0, TITLE_HEIGHT});
+  bar->raycastTarget = false;
+  engine::ui::Text* title = engine::ui::CreateText(bar->GetNode(), "Title", std::move(text), TITLE_FONT, INK);
+  title->GetRectTransform()->Stretch();
+  title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  title->SetFontStyle(engine::media::FontStyle::Bold);
+  title->raycastTarget = false;
+  return title;
+}
+
+engine::ui::Button* ScreenLayout::AddButton(engine::Node* node, std::string name, std::string label,
+                                            engine::Vec2 pos, engine::Vec2 size) {
+  engine::ui::Button* button = engine::ui::CreateButton(node, std::move(name), std::move(label), BODY_FONT);
+  RectTransform* rect = button->GetRectTransform();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(pos);
+  if (auto* image = button->gameObject()->GetComponent<engine::ui::Image>()) image->SetColor(ACCENT);
+  if (auto* text = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) text->SetColor(PANEL);
+  return button;
+}
+
+engine::ui::Text* ScreenLayout::AddLabel(engine::Node* node, std::string name, std::string text, engine::Vec2 pos,
+                                         engine::Vec2 size, int fontSize) {
+  engine::ui::Text* label = engine::ui::CreateText(node, std::move(name), std::move(text), fontSize, INK);
+  label->GetRectTransform()->SetSizeDelta(size);
+  label->GetRectTransform()->SetAnchoredPosition(pos);
+  label->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  label->raycastTarget = false;
+  return label;
+}
+
+ScreenLayout::PopupParts ScreenLayout::MakePopupFrame(engine::Node* node, std::string title, engine::Vec2 bodySize) {
+  PopupParts parts;
+  engine::ui::Image* backdrop = engine::ui::CreateImage(node, "BlackPanel", BACKDROP);
+  backdrop->GetRectTransform()->Stretch();
+  parts.blackPanel = backdrop->GetNode();
+
+  engine::ui::Image* body = engine::ui::CreateImage(node, "MainPanel", PANEL);
+  body->GetRectTransform()->SetSizeDelta(bodySize);
+  parts.mainPanel = body->GetNode();
+
+  parts.title = engine::ui::CreateText(parts.mainPanel, "Title", std::move(title), TITLE_FONT, INK);
+  RectTransform* titleRect = parts.title->GetRectTransform();
+  titleRect->SetAnchors({0, 1}, {1, 1});
+  titleRect->SetPivot({0.5f, 1});
+  titleRect->SetAnchoredPosition({0, -30});
+  titleRect->SetSizeDelta({-200, 120});
+  parts.title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  parts.title->SetFontStyle(engine::media::FontStyle::Bold);
+  parts.title->raycastTarget = false;
+
+  parts.btnClose = engine::ui::CreateButton(parts.mainPanel, "BtnClose", "X", BODY_FONT);
+  RectTransform* closeRect = parts.btnClose->GetRectTransform();
+  closeRect->SetAnchors({1, 1}, {1, 1});
+  closeRect->SetPivot({1, 1});
+  closeRect->SetAnchoredPosition({-24, -24});
+  closeRect->SetSizeDelta({110, 110});
+  if (auto* image = parts.btnClose->gameObject()->GetComponent<engine::ui::Image>()) image->SetColor({0.92f, 0.92f, 0.92f, 1});
+
+  parts.content = engine::ui::CreateStretchedNode(parts.mainPanel, "Content");
+  parts.content->SetOffsetMax({-40, -(30 + 120 + 20)});
+  parts.content->SetOffsetMin({40, 40});
+  return parts;
+}
+
+engine::Node* ScreenLayout::MakeHiddenScreen(engine::Node* parent, std::string name, std::string title) {
+  engine::Node* node = MakeScreenNode(parent, std::move(name))->GetNode();
+  AddBackground(node);
+  AddTitle(node, std::move(title));
+  node->SetActive(false);
+  return node;
+}
+
+engine::Node* ScreenLayout::MakeHiddenPopup(engine::Node* parent, std::string name, std::string title,
+                                            engine::Vec2 bodySize, PopupParts& parts) {
+  engine::Node* node = MakeScreenNode(parent, std::move(name))->GetNode();
+  parts = MakePopupFrame(node, std::move(title), bodySize);
+  node->SetActive(false);
+  return node;
+}
+
+}  // namespace ZEV

@@ -1,0 +1,10 @@
+#pragma once
+// The services hub's configuration as the consent step of start-up hands it on: null until the
+// hub has registered (or while the hub does not exist yet).
+namespace ZEV {
+
+class ServicesConfig;
+
+ServicesConfig* ServicesConfigForConsent();
+
+}  // namespace ZEV

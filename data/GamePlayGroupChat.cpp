@@ -1,0 +1,288 @@
+// The chat message store of GamePlayGroup: the page cache, the four ways to store messages,
+// clearing, deleting, statuses, read marks and reactions.
+#include <algorithm>
+
+#include "data/GamePlayGroup.h"
+#include "data/PlayerSecret.h"
+#include "data/SqliteHelper.h"
+#include "data/StoreOutcome.h"
+#include "engine/io/Json.h"
+#include "engine/kernel/Log.h"
+
+namespace ZEV {
+
+namespace {
+
+using RowPtr = GamePlayGroup::RowPtr;
+using PagePtr = GamePlayGroup::PagePtr;
+
+const std::string& NewestRowsSql() {
+  static const std::string sql =
+      ChatMessageInfo::Table().SelectSql() + "WHERE \"botId\" = ? ORDER BY \"id\" DESC LIMIT ?";
+  return sql;
+}
+
+std::string UnknownCompanion(int64_t botId) { return "unknown companion " + std::to_string(botId); }
+
+}  // namespace
+
+bool GamePlayGroup::TryGetCacheListChat(int64_t botId, PagePtr& page) const {
+  for (const PagePtr& p : m_CacheListChat)
+    if (p && p->botId == botId) {
+      page = p;
+      return true;
+    }
+  page = nullptr;
+  return false;
+}
+
+bool GamePlayGroup::IsNeedLoadMoreChat(int64_t botId) const {
+  PagePtr page;
+  return TryGetCacheListChat(botId, page) ? page->isNeedLoadMoreChat : true;
+}
+
+PagePtr GamePlayGroup::CachePage(const PagePtr& page) {
+  RemoveCachedPage(page->botId);
+  m_CacheListChat.push_back(page);
+  return page;
+}
+
+void GamePlayGroup::RemoveCachedPage(int64_t botId) {
+  std::erase_if(m_CacheListChat, [botId](const PagePtr& p) { return !p || p->botId == botId; });
+}
+
+void GamePlayGroup::ClearCacheChatContent(int64_t botId) { RemoveCachedPage(botId); }
+
+engine::Promise<PagePtr> GamePlayGroup::GetListChatMessage(int64_t botId, bool isLoadMoreChat) {
+  // While her page is being read, a plain request shares that read and a load-more waits for it,
+  // so two overlapping loads never leave two pages or count from a page that is not there yet.
+  if (auto loading = m_LoadingPages.find(botId); loading != m_LoadingPages.end()) {
+    if (!isLoadMoreChat) return loading->second;
+    engine::Promise<PagePtr> chained;
+    engine::Weak<GamePlayGroup> self(this);
+    loading->second.Finally([self, botId, chained] {
+      GamePlayGroup* group = self.Get();
+      if (!group) return chained.Reject("the store is gone");
+      group->GetListChatMessage(botId, true).Done([chained](const engine::Outcome<PagePtr>& o) {
+        if (o.HasValue())
+          chained.Resolve(*o.value);
+        else
+          chained.Reject(store::ReasonOf(o));
+      });
+    });
+    return chained;
+  }
+  PagePtr page;
+  if (!isLoadMoreChat && TryGetCacheListChat(botId, page)) return engine::Promise<PagePtr>::FromValue(page);
+  return LoadPage(botId, isLoadMoreChat);
+}
+
+engine::Promise<PagePtr> GamePlayGroup::LoadPage(int64_t botId, bool isLoadMoreChat) {
+  size_t loaded = 0;
+  PagePtr cached;
+  if (isLoadMoreChat && TryGetCacheListChat(botId, cached)) {
+    loaded = cached->data.size();
+    RemoveCachedPage(botId);
+  }
+  const int64_t size = static_cast<int64_t>(loaded) + PageStep();
+  // One row beyond the page tells whether she has older rows, without counting her whole history.
+  auto read = SqliteHelper::DB().Run([botId, size](engine::DbSession& session) {
+    std::vector<ChatMessageInfo> rows;
+    for (const engine::DbRow& row : session.Query(NewestRowsSql(), {botId, size + 1}))
+      rows.push_back(ChatMessageInfo::FromRow(row));
+    return rows;
+  });
+  engine::Promise<PagePtr> result;
+  m_LoadingPages.insert_or_assign(botId, result);
+  engine::Weak<GamePlayGroup> self(this);
+  read.Done([self, botId, size, result](const engine::Outcome<std::vector<ChatMessageInfo>>& o) {
+    GamePlayGroup* group = self.Get();
+    if (group) group->m_LoadingPages.erase(botId);
+    if (!o.HasValue()) return result.Reject(store::ReasonOf(o, "GetListChatMessage"));
+    if (!group) return result.Reject("the store is gone");
+    const std::vector<ChatMessageInfo>& newestFirst = *o.value;
+    const bool hasMore = static_cast<int64_t>(newestFirst.size()) > size;
+    const size_t keep = hasMore ? static_cast<size_t>(size) : newestFirst.size();
+    std::vector<RowPtr> rows;
+    rows.reserve(keep);
+    for (size_t i = keep; i-- > 0;) rows.push_back(std::make_shared<ChatMessageInfo>(newestFirst[i]));
+    auto page = std::make_shared<ListChatMessageInfo>(botId, std::move(rows));
+    page->isNeedLoadMoreChat = hasMore;
+    group->isNeedLoadMoreChat = hasMore;
+    result.Resolve(group->CachePage(page));
+  });
+  return result;
+}
+
+engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, const ChatMessage& message) {
+  return StoreRows(botId, {std::make_shared<ChatMessageInfo>(ChatMessageInfo::GetNew(botId, message))});
+}
+
+engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, RowPtr row) {
+  if (!row) return engine::Promise<void>::FromRejection("AddChatContent: no row");
+  return StoreRows(botId, {std::move(row)});
+}
+
+engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, const std::vector<ChatMessage>& messages) {
+  std::vector<RowPtr> rows;
+  rows.reserve(messages.size());
+  for (const ChatMessage& m : messages) rows.push_back(std::make_shared<ChatMessageInfo>(ChatMessageInfo::GetNew(botId, m)));
+  return StoreRows(botId, std::move(rows));
+}
+
+engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, int64_t chatId, const ChatMessage& message) {
+  PlayerSecret* player = Player();
+  auto gf = player ? player->GetGirlFriend(botId) : nullptr;
+  if (!gf) return engine::Promise<void>::FromRejection(UnknownCompanion(botId));
+  if (gf->lastChatId == chatId) return engine::Promise<void>::Empty();
+  // The id is taken before the insert so a second delivery of this reply meanwhile is skipped;
+  // a failed insert gives the old id back, so the reply can still be stored when it comes again.
+  const int64_t previous = gf->lastChatId;
+  gf->lastChatId = chatId;
+  engine::Promise<void> result;
+  AddChatContent(botId, message).Done([gf, chatId, previous, result](const engine::Outcome<void>& o) {
+    if (!o.Resolved() && gf->lastChatId == chatId) gf->lastChatId = previous;
+    store::Forward(o, result);
+  });
+  return result;
+}
+
+engine::Promise<void> GamePlayGroup::StoreRows(int64_t botId, std::vector<RowPtr> rows) {
+  PlayerSecret* player = Player();
+  if (!player || !player->GetGirlFriend(botId)) return engine::Promise<void>::FromRejection(UnknownCompanion(botId));
+  engine::Promise<void> result;
+  engine::Weak<GamePlayGroup> self(this);
+  GetListChatMessage(botId, false).Done([self, botId, rows, result](const engine::Outcome<PagePtr>& o) {
+    GamePlayGroup* group = self.Get();
+    if (!o.HasValue()) return result.Reject(store::ReasonOf(o, "AddChatContent"));
+    auto gf = group && group->Player() ? group->Player()->GetGirlFriend(botId) : nullptr;
+    if (!gf) return result.Reject(UnknownCompanion(botId));
+    const PagePtr& page = *o.value;
+    std::vector<engine::DbParams> values;
+    values.reserve(rows.size());
+    for (const RowPtr& row : rows) {
+      page->data.push_back(row);
+      values.push_back(row->ToValues());
+    }
+    gf->countChat = static_cast<int32_t>(page->data.size());
+    auto insert = SqliteHelper::DB().Run([values = std::move(values)](engine::DbSession& session) {
+      return session.Transaction([&] {
+        std::vector<int64_t> ids;
+        ids.reserve(values.size());
+        for (const engine::DbParams& v : values) ids.push_back(ChatMessageInfo::Table().Insert(session, v));
+        return ids;
+      });
+    });
+    insert.Done([gf, page, rows, result](const engine::Outcome<std::vector<int64_t>>& stored) {
+      if (stored.HasValue()) {
+        for (size_t i = 0; i < rows.size() && i < stored.value->size(); ++i) rows[i]->id = (*stored.value)[i];
+        return result.Resolve();
+      }
+      // Nothing was stored: the page and the count must not show what the table lacks.
+      const size_t before = page->data.size();
+      std::erase_if(page->data, [&](const RowPtr& r) { return std::find(rows.begin(), rows.end(), r) != rows.end(); });
+      gf->countChat = std::max<int32_t>(0, gf->countChat - static_cast<int32_t>(before - page->data.size()));
+      result.Reject(store::ReasonOf(stored, "AddChatContent"));
+    });
+  });
+  return result;
+}
+
+engine::Promise<void> GamePlayGroup::ClearChatContent(int64_t botId) {
+  PlayerSecret* player = Player();
+  if (!player || !player->GetGirlFriend(botId)) return engine::Promise<void>::FromRejection(UnknownCompanion(botId));
+  engine::Promise<void> result;
+  engine::Weak<GamePlayGroup> self(this);
+  GetListChatMessage(botId, false).Done([self, botId, result](const engine::Outcome<PagePtr>& o) {
+    GamePlayGroup* group = self.Get();
+    if (!o.HasValue()) return result.Reject(store::ReasonOf(o, "ClearChatContent"));
+    (*o.value)->data.clear();
+    auto gf = group && group->Player() ? group->Player()->GetGirlFriend(botId) : nullptr;
+    if (gf) gf->countChat = 0;
+    SqliteHelper::DB()
+        .Run([botId](engine::DbSession& session) {
+          session.Execute("DELETE FROM \"ChatMessageInfo\" WHERE \"botId\" = ?", {botId});
+        })
+        .Done([result](const engine::Outcome<void>& d) { store::Forward(d, result, "ClearChatContent"); });
+  });
+  return result;
+}
+
+engine::Promise<void> GamePlayGroup::DeleteChat(int64_t botId, int64_t chatId) {
+  engine::Log::Error("chatId:" + std::to_string(chatId));
+  PagePtr page;
+  if (TryGetCacheListChat(botId, page)) {
+    auto it = std::find_if(page->data.begin(), page->data.end(), [chatId](const RowPtr& r) { return r->id == chatId; });
+    if (it != page->data.end()) page->data.erase(it);
+  }
+  return SqliteHelper::DB().Run([chatId](engine::DbSession& session) {
+    session.Execute("DELETE FROM \"ChatMessageInfo\" WHERE \"id\" = ?", {chatId});
+  });
+}
+
+engine::Promise<void> GamePlayGroup::SaveStatusChat(int64_t botId, int64_t firstChatId, MsgStatus status) {
+  PagePtr page;
+  if (TryGetCacheListChat(botId, page))
+    for (const RowPtr& row : page->data)
+      if (row->botId == botId && row->id >= firstChatId) row->SetStatus(status);
+  const auto value = static_cast<int32_t>(status);
+  return SqliteHelper::DB().Run([botId, firstChatId, value](engine::DbSession& session) {
+    session.Execute(
+        "UPDATE \"ChatMessageInfo\" SET \"statusSave\" = ?, \"Status\" = ? WHERE \"botId\" = ? AND \"id\" >= ?",
+        {value, value, botId, firstChatId});
+  });
+}
+
+engine::Promise<void> GamePlayGroup::SetOldChatReaded(int64_t botId) {
+  engine::Promise<void> result;
+  SqliteHelper::DB()
+      .Run([botId](engine::DbSession& session) {
+        return session.Execute(
+            "UPDATE \"ChatMessageInfo\" SET \"isReaded\" = 1 WHERE \"botId\" = ? AND IFNULL(\"isReaded\", 0) = 0",
+            {botId});
+      })
+      .Done([botId, result](const engine::Outcome<int>& o) {
+        if (!o.HasValue()) return result.Reject(store::ReasonOf(o, "SetOldChatReaded"));
+        if (*o.value > 0) {
+          const std::string id = std::to_string(botId);
+          engine::Log::Warning("SetOldChatReaded " + id);
+          engine::Log::Warning("SetOldChatReaded " + id + " done => " + std::to_string(*o.value));
+        }
+        result.Resolve();
+      });
+  return result;
+}
+
+std::optional<std::vector<int32_t>> GamePlayGroup::GetReactEmoji(const ChatMessageInfo& row) {
+  if (!row.listEmojiId) return std::vector<int32_t>{};
+  const std::string& text = *row.listEmojiId;
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+  auto node = engine::Json::Parse(text);
+  if (node && node->is_null()) return std::nullopt;
+  std::vector<int32_t> ids;
+  bool valid = node && node->is_array();
+  if (valid)
+    for (const auto& item : *node) {
+      if (!item.is_number_integer()) {
+        valid = false;
+        break;
+      }
+      ids.push_back(item.get<int32_t>());
+    }
+  if (!valid) {
+    engine::Log::Warning("GetReactEmoji: reactions of row " + std::to_string(row.id) + " are not a list of ids");
+    return std::nullopt;
+  }
+  return ids;
+}
+
+engine::Promise<void> GamePlayGroup::SetReactEmoji(ChatMessageInfo& row, int32_t id) {
+  std::vector<int32_t> ids = GetReactEmoji(row).value_or(std::vector<int32_t>{});
+  ids.push_back(id);
+  row.listEmojiId = engine::Json::Dump(engine::JsonNode(ids));
+  return SqliteHelper::DB().Run([rowId = row.id, text = *row.listEmojiId](engine::DbSession& session) {
+    session.Execute("UPDATE \"ChatMessageInfo\" SET \"listEmojiId\" = ? WHERE \"id\" = ?", {text, rowId});
+  });
+}
+
+}  // namespace ZEV

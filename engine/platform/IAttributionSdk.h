@@ -1,0 +1,38 @@
+#pragma once
+// The attribution SDK: started once with an app token and an environment, then tracks events
+// by token (optionally with revenue) and accepts a third-party sharing choice. Nothing it does
+// calls back into the game.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+enum class AttributionEnvironment { Sandbox, Production };
+
+struct AttributionConfig {
+  std::string appToken;
+  AttributionEnvironment environment = AttributionEnvironment::Production;
+  bool allowSuppressLogLevel = false;
+  bool preinstallTracking = false;
+  bool logLevelSuppress = false;
+  bool sendInBackground = false;
+  bool eventBuffering = false;
+  bool launchDeferredDeeplink = true;
+};
+
+struct AttributionEvent {
+  std::string token;
+  std::optional<double> revenue;  // with currency when set
+  std::string currency;
+};
+
+class IAttributionSdk {
+public:
+  virtual ~IAttributionSdk() = default;
+  virtual void Start(const AttributionConfig& config) = 0;
+  virtual void TrackEvent(const AttributionEvent& event) = 0;
+  virtual void TrackThirdPartySharing(bool enabled) = 0;
+  virtual std::string SdkVersion() const = 0;
+};
+
+}  // namespace engine

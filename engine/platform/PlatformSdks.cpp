@@ -1,0 +1,58 @@
+#include "engine/platform/PlatformSdks.h"
+
+#include "engine/platform/DesktopAdvertisingId.h"
+#include "engine/platform/DesktopAnalyticsSdk.h"
+#include "engine/platform/DesktopAttributionSdk.h"
+#include "engine/platform/DesktopReviewPrompt.h"
+#include "engine/platform/DesktopSocialSdk.h"
+#include "engine/platform/HttpFormPostClient.h"
+
+namespace engine {
+
+namespace {
+
+// One slot: the installed object, made on first use from its desktop stand-in.
+template <typename I, typename Desktop>
+struct Slot {
+  std::shared_ptr<I> value;
+  I& Get() {
+    if (!value) value = std::make_shared<Desktop>();
+    return *value;
+  }
+};
+
+struct Slots {
+  Slot<IAnalyticsSdk, DesktopAnalyticsSdk> analytics;
+  Slot<ISocialSdk, DesktopSocialSdk> social;
+  Slot<IAttributionSdk, DesktopAttributionSdk> attribution;
+  Slot<IReviewPrompt, DesktopReviewPrompt> review;
+  Slot<IAdvertisingId, DesktopAdvertisingId> advertisingId;
+  Slot<IFormPostClient, HttpFormPostClient> formPost;
+};
+
+Slots& All() {
+  static Slots s_Slots;
+  return s_Slots;
+}
+
+}  // namespace
+
+IAnalyticsSdk& PlatformSdks::Analytics() { return All().analytics.Get(); }
+ISocialSdk& PlatformSdks::Social() { return All().social.Get(); }
+IAttributionSdk& PlatformSdks::Attribution() { return All().attribution.Get(); }
+IReviewPrompt& PlatformSdks::Review() { return All().review.Get(); }
+IAdvertisingId& PlatformSdks::AdvertisingId() { return All().advertisingId.Get(); }
+IFormPostClient& PlatformSdks::FormPost() { return All().formPost.Get(); }
+
+void PlatformSdks::SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk) { All().analytics.value = std::move(sdk); }
+void PlatformSdks::SetSocial(std::shared_ptr<ISocialSdk> sdk) { All().social.value = std::move(sdk); }
+void PlatformSdks::SetAttribution(std::shared_ptr<IAttributionSdk> sdk) { All().attribution.value = std::move(sdk); }
+void PlatformSdks::SetReview(std::shared_ptr<IReviewPrompt> prompt) { All().review.value = std::move(prompt); }
+void PlatformSdks::SetAdvertisingId(std::shared_ptr<IAdvertisingId> source) {
+  All().advertisingId.value = std::move(source);
+}
+void PlatformSdks::SetFormPost(std::shared_ptr<IFormPostClient> client) { All().formPost.value = std::move(client); }
+
+void PlatformSdks::Reset() { All() = Slots{}; }
+
+}  // namespace engine

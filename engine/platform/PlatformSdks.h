@@ -1,0 +1,36 @@
+#pragma once
+// Where game code finds the phone's SDKs, which on a phone are process-wide. Each slot holds the
+// desktop stand-in until something replaces it (a test installs its fakes; Reset puts fresh
+// desktop stand-ins back). Main thread only.
+#include <memory>
+
+#include "engine/platform/IAdvertisingId.h"
+#include "engine/platform/IAnalyticsSdk.h"
+#include "engine/platform/IAttributionSdk.h"
+#include "engine/platform/IFormPostClient.h"
+#include "engine/platform/IReviewPrompt.h"
+#include "engine/platform/ISocialSdk.h"
+
+namespace engine {
+
+class PlatformSdks {
+public:
+  static IAnalyticsSdk& Analytics();
+  static ISocialSdk& Social();
+  static IAttributionSdk& Attribution();
+  static IReviewPrompt& Review();
+  static IAdvertisingId& AdvertisingId();
+  static IFormPostClient& FormPost();
+
+  // Null puts a fresh desktop stand-in back in that slot.
+  static void SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk);
+  static void SetSocial(std::shared_ptr<ISocialSdk> sdk);
+  static void SetAttribution(std::shared_ptr<IAttributionSdk> sdk);
+  static void SetReview(std::shared_ptr<IReviewPrompt> prompt);
+  static void SetAdvertisingId(std::shared_ptr<IAdvertisingId> source);
+  static void SetFormPost(std::shared_ptr<IFormPostClient> client);
+  // Every slot back to a fresh desktop stand-in.
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The social SDK output: events wait in a cache until the social SDK is initialised, then go to
+// its app-events log with the value to sum and the parameters unchanged.
+#include <vector>
+
+#include "services/AnalyticEventData.h"
+#include "services/IAnalyticEvent.h"
+
+namespace ZEV {
+
+class FBAnalyticEvent : public IAnalyticEvent {
+public:
+  void Init() override {}
+  void PushCachedEvents() override;
+  void PushEvent(const std::string& eventName, float value, const EventParams* param) override;
+  void SetUserProperty(const std::string&, const std::string&) override {}
+  size_t CachedEventCount() const { return m_ListCachedEvents.size(); }
+
+private:
+  std::vector<AnalyticEventData> m_ListCachedEvents;
+};
+
+}  // namespace ZEV

@@ -1,0 +1,50 @@
+#include "services/RevMilestone.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/kernel/Log.h"
+#include "services/FloatText.h"
+
+namespace ZEV {
+
+RevMilestone::RevMilestone(std::string name, float stepDollars) : eventName(std::move(name)) {
+  step = stepDollars;
+  if (stepDollars > 0) value = stepDollars;
+}
+
+float RevMilestone::NextAbove(float rev) const {
+  if (!(step > 0)) return value;  // a non-positive step never fires (nothing to divide by)
+  const double multiples = std::trunc(static_cast<double>(rev) / static_cast<double>(step));
+  return static_cast<float>(static_cast<double>(step) * (multiples + 1));
+}
+
+void RevMilestone::InitRev(float savedRev) {
+  value = NextAbove(savedRev);
+  engine::Log::Warning("Init Rev:" + eventName);
+  engine::Log::Warning("Init Last Rev:" + FloatText(savedRev));
+  engine::Log::Warning("Init new milestone:" + FloatText(value));
+}
+
+bool RevMilestone::IsEnoughRev(float revCheck) {
+  if (!(step > 0) || revCheck < value) return false;
+  value = NextAbove(revCheck);
+  engine::Log::Warning(eventName + " new milestone: " + FloatText(value));
+  return true;
+}
+
+float RevMilestone::RaiseRev(float rev, float lastRev) const {
+  engine::Log::Warning(eventName + " lastRev: " + FloatText(lastRev));
+  engine::Log::Warning(eventName + " valueToSum: " + FloatText(rev - lastRev));
+  return rev - lastRev;
+}
+
+const engine::JsonTable<RevMilestone>& RevMilestone::JsonTable() {
+  static const auto table = engine::JsonTable<RevMilestone>()
+                                .Field("step", &RevMilestone::step)
+                                .Field("value", &RevMilestone::value)
+                                .Field("eventName", &RevMilestone::eventName);
+  return table;
+}
+
+}  // namespace ZEV

@@ -1,0 +1,103 @@
+#include "services/ServicesConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/kernel/Log.h"
+
+namespace ZEV {
+
+namespace {
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+}  // namespace
+
+const engine::JsonTable<ServicesConfig::VersionConfig>& ServicesConfig::VersionConfig::JsonTable() {
+  static const auto table = engine::JsonTable<VersionConfig>()
+                                .Field("version", &VersionConfig::version)
+                                .Field("abTest", &VersionConfig::abTest);
+  return table;
+}
+
+const engine::JsonTable<ServicesConfig>& ServicesConfig::JsonTable() {
+  static const auto table = engine::JsonTable<ServicesConfig>()
+                                .Field("projectChecklistUrl", &ServicesConfig::projectChecklistUrl)
+                                .Field("bundleVersion", &ServicesConfig::bundleVersion)
+                                .Field("isVersionByPlatform", &ServicesConfig::isVersionByPlatform)
+                                .Field("platform", &ServicesConfig::platform)
+                                .Field("versionAndroid", &ServicesConfig::versionAndroid)
+                                .Field("versionIOS", &ServicesConfig::versionIOS)
+                                .Field("abTestConfigs", &ServicesConfig::abTestConfigs)
+                                .Field("IsTestNoAnalytic", &ServicesConfig::IsTestNoAnalytic)
+                                .Field("IsNoAds", &ServicesConfig::IsNoAds)
+                                .Field("IsEditorAdsLoaded", &ServicesConfig::IsEditorAdsLoaded)
+                                .Field("remoteCustomEventFirebase", &ServicesConfig::remoteCustomEventFirebase)
+                                .Field("isTestRemoteConfig", &ServicesConfig::isTestRemoteConfig)
+                                .Field("remoteConfigs", &ServicesConfig::remoteConfigs)
+                                .Field("emailSupport", &ServicesConfig::emailSupport)
+                                .Field("privacyPolicy", &ServicesConfig::privacyPolicy)
+                                .Field("firebaseSDKVersion", &ServicesConfig::firebaseSDKVersion)
+                                .Field("firebaseRemoteSDKVersion", &ServicesConfig::firebaseRemoteSDKVersion)
+                                .Field("GDPR_KEY", &ServicesConfig::GDPR_KEY)
+                                .Field("isEditor", &ServicesConfig::isEditor)
+                                .Field("adjustEventConfigFile", &ServicesConfig::adjustEventConfigFile)
+                                .Field("name", &ServicesConfig::name);
+  return table;
+}
+
+std::shared_ptr<ServicesConfig> ServicesConfig::LoadFromFile(const std::filesystem::path& path) {
+  auto config = std::make_shared<ServicesConfig>();
+  if (auto text = engine::Files::ReadAll(path)) {
+    if (auto node = engine::Json::Parse(*text))
+      engine::Json::FromNode(*node, *config, "ServicesConfig");
+    else
+      engine::Log::Warning("services configuration is not JSON; defaults are used");
+  } else {
+    engine::Log::Warning("services configuration missing; defaults are used");
+  }
+  if (!config->adjustEventConfigFile.empty()) {
+    auto table = std::make_shared<AdjustAnalyticEventConfig>();
+    if (table->LoadFromFile(path.parent_path() / config->adjustEventConfigFile)) config->adjustEventConfig = table;
+  }
+  PlatformConfig tokens{Env(ENV_ATTRIBUTION_ANDROID), Env(ENV_ATTRIBUTION_IOS)};
+  config->adjustConfig = tokens;
+  return config;
+}
+
+const ServicesConfig::VersionConfig& ServicesConfig::GetPlatformVersion(const std::string& platformName) const {
+  return Lower(platformName) == "ios" ? versionIOS : versionAndroid;
+}
+
+bool ServicesConfig::IsAndroid() const { return AdjustAnalyticEventConfig::IsAndroid(platform); }
+
+std::vector<std::shared_ptr<ABTestConfig>> ServicesConfig::GetListAbTestConfig() const {
+  std::vector<std::shared_ptr<ABTestConfig>> list;
+  for (const auto& test : abTestConfigs)
+    if (test && (!isVersionByPlatform || test->IsPlatform(platform))) list.push_back(test);
+  return list;
+}
+
+void ServicesConfig::SetActiveAbByVersion() {
+  if (!isVersionByPlatform) return;
+  const std::string& key = GetPlatformVersion().abTest;
+  for (auto& test : abTestConfigs)
+    if (test) test->IsActive = test->KeyName == key;
+}
+
+std::vector<std::shared_ptr<RemoteConfigData>>& ServicesConfig::GetRemoteConfigs() {
+  if (remoteCustomEventFirebase &&
+      std::find(remoteConfigs.begin(), remoteConfigs.end(), remoteCustomEventFirebase) == remoteConfigs.end())
+    remoteConfigs.push_back(remoteCustomEventFirebase);
+  return remoteConfigs;
+}
+
+}  // namespace ZEV

@@ -1,0 +1,78 @@
+#pragma once
+// The services hub's configuration: platform and versions, the A/B tests, the advert and
+// analytics switches, the event table, the support address and the privacy page. Loaded from
+// assets/config/services.json; fields that would only hold SDK keys are not part of it (app
+// tokens come from the environment, see LoadFromFile).
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/BaseConfig.h"
+#include "engine/io/JsonTable.h"
+#include "services/ABTestConfig.h"
+#include "services/AdjustAnalyticEventConfig.h"
+#include "services/RemoteConfigData.h"
+
+namespace ZEV {
+
+class ServicesConfig : public BaseConfig {
+public:
+  class VersionConfig {
+  public:
+    std::string version = "1.0.0";
+    std::string abTest = "AB_20220414";
+    static const engine::JsonTable<VersionConfig>& JsonTable();
+  };
+  class PlatformConfig {
+  public:
+    std::string androidID;
+    std::string iosID;
+  };
+
+  // Environment variables that carry the attribution app tokens.
+  static constexpr const char* ENV_ATTRIBUTION_ANDROID = "SORREL_ATTRIBUTION_TOKEN_ANDROID";
+  static constexpr const char* ENV_ATTRIBUTION_IOS = "SORREL_ATTRIBUTION_TOKEN_IOS";
+
+  std::string projectChecklistUrl;
+  int bundleVersion = 0;
+  bool isVersionByPlatform = false;
+  std::string platform = "android";
+  VersionConfig versionAndroid;
+  VersionConfig versionIOS;
+  std::vector<std::shared_ptr<ABTestConfig>> abTestConfigs;
+  bool IsTestNoAnalytic = false;
+  bool IsNoAds = false;
+  bool IsEditorAdsLoaded = false;
+  std::optional<PlatformConfig> adjustConfig;
+  std::shared_ptr<AdjustAnalyticEventConfig> adjustEventConfig;
+  std::shared_ptr<RemoteConfigData> remoteCustomEventFirebase;
+  bool isTestRemoteConfig = false;
+  std::vector<std::shared_ptr<RemoteConfigData>> remoteConfigs;
+  std::string emailSupport;
+  std::string privacyPolicy;
+  std::string firebaseSDKVersion;
+  std::string firebaseRemoteSDKVersion;
+  std::string GDPR_KEY = "Gdpr";
+  // Runs the editor branches (mocks in place of the SDK paths); the game runs as a device.
+  bool isEditor = false;
+  // File of the event table, beside services.json; empty for none.
+  std::string adjustEventConfigFile;
+  std::string name = "ServicesConfig";
+
+  // Reads the file (defaults for what it lacks), then the event table it names and the app
+  // tokens from the environment. A missing or broken file gives the defaults, logged.
+  static std::shared_ptr<ServicesConfig> LoadFromFile(const std::filesystem::path& path);
+
+  const VersionConfig& GetPlatformVersion() const { return GetPlatformVersion(platform); }
+  const VersionConfig& GetPlatformVersion(const std::string& platformName) const;
+  std::vector<std::shared_ptr<ABTestConfig>> GetListAbTestConfig() const;
+  void SetActiveAbByVersion();
+  std::vector<std::shared_ptr<RemoteConfigData>>& GetRemoteConfigs();
+  bool IsAndroid() const;
+
+  static const engine::JsonTable<ServicesConfig>& JsonTable();
+};
+
+}  // namespace ZEV
