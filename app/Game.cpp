@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/kernel/App.h"
+#include "engine/kernel/Dispatcher.h"
 #include "engine/kernel/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/SdlInput.h"
@@ -30,6 +31,17 @@ struct Platform {
   std::unique_ptr<engine::SdlInput> input;
 };
 
+// A headless frame: one 1/60 s step, then a brief wait for sockets or the database thread when
+// they are busy, so stepped time never outruns real I/O (a login must not "time out" in a burst
+// of frames that took a few milliseconds).
+void StepHeadless(engine::App& app, Platform& platform) {
+  app.Step(ScriptRunner::FRAME);
+  if (platform.http->InFlight() > 0)
+    platform.http->WaitForActivity(2);
+  else
+    engine::Dispatcher::Main().WaitForWork(0);
+}
+
 int RunScript(engine::App& app, Platform& platform, const std::string& file) {
   auto text = engine::Files::ReadAll(file);
   if (!text) {
@@ -44,7 +56,12 @@ int RunScript(engine::App& app, Platform& platform, const std::string& file) {
   }
   ScriptRunner::ScreenshotFn shot;
   if (platform.renderer) shot = [&](const std::string& path) { return platform.renderer->SaveScreenshot(path); };
-  ScriptRunner runner(app, shot, std::cout);
+  ScriptRunner runner(app, shot, std::cout, [&] {
+    if (platform.input)
+      app.Step(ScriptRunner::FRAME);
+    else
+      StepHeadless(app, platform);
+  });
   ScriptResult result = runner.Run(steps);
   return result.ok ? 0 : 1;
 }
@@ -92,7 +109,8 @@ int RunGame(int argc, char** argv) {
   if (!cl.script.empty()) {
     code = RunScript(app, platform, cl.script);
   } else if (headless || cl.frames >= 0) {
-    app.RunFrames(cl.frames >= 0 ? cl.frames : 60);
+    int frames = cl.frames >= 0 ? cl.frames : 60;
+    for (int i = 0; i < frames && !app.QuitRequested(); ++i) StepHeadless(app, platform);
   } else {
     code = app.Run();
   }

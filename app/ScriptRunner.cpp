@@ -88,8 +88,10 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptStep>& steps
   return true;
 }
 
-ScriptRunner::ScriptRunner(engine::App& app, ScreenshotFn screenshot, std::ostream& out)
-    : m_App(app), m_Screenshot(std::move(screenshot)), m_Out(out) {}
+ScriptRunner::ScriptRunner(engine::App& app, ScreenshotFn screenshot, std::ostream& out, StepFn step)
+    : m_App(app), m_Screenshot(std::move(screenshot)), m_Out(out), m_Step(std::move(step)) {
+  if (!m_Step) m_Step = [this] { m_App.Step(FRAME); };
+}
 
 ScriptResult ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
   for (const auto& step : steps) {
@@ -116,7 +118,7 @@ ScriptResult ScriptRunner::RunStep(const ScriptStep& step) {
     float n = 0;
     if (!ToFloat(step.args[0], n) || n < 0) return fail("wait needs a number");
     int frames = step.args[1] == "frames" ? static_cast<int>(n) : static_cast<int>(std::ceil(n / FRAME - 1e-3f));
-    for (int i = 0; i < frames && !m_App.QuitRequested(); ++i) m_App.Step(FRAME);
+    for (int i = 0; i < frames && !m_App.QuitRequested(); ++i) m_Step();
     return {};
   }
   if (step.verb == "click") return fromUi(engine::ui::Click(nullptr, path));

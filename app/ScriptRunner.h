@@ -33,11 +33,12 @@ struct ScriptResult {
 class ScriptRunner {
 public:
   using ScreenshotFn = std::function<bool(const std::string& path)>;
+  using StepFn = std::function<void()>;  // one frame of FRAME seconds
 
   // Parses the whole script first, so a typo fails before anything runs.
   static bool Parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
 
-  ScriptRunner(engine::App& app, ScreenshotFn screenshot, std::ostream& out);
+  ScriptRunner(engine::App& app, ScreenshotFn screenshot, std::ostream& out, StepFn step = nullptr);
   ScriptResult Run(const std::vector<ScriptStep>& steps);
   ScriptResult RunStep(const ScriptStep& step);
 
@@ -47,6 +48,7 @@ private:
   engine::App& m_App;
   ScreenshotFn m_Screenshot;
   std::ostream& m_Out;
+  StepFn m_Step;
 };
 
 }  // namespace ZEV
