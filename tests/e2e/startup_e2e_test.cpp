@@ -26,60 +26,13 @@
 #include "engine/ui/UiTest.h"
 #include "home/ScreenStart.h"
 #include "server/Server.h"
+#include "support/GameSession.h"
 #include "support/TempDataDir.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
 constexpr const char* ACCEPT = "Loading/PopupTerms/MainPanel/BtnAccept";
 constexpr const char* RETRY = "Gates/PopupNoInternet/MainPanel/BtnRetry";
-
-void ResetRegistries() {
-  ZEV::EventController::ResetStaticsForTests();
-  ::BaseBehaviour::ResetStaticsForTests();
-  ::Controllers::ClearAll();
-  ZEV::Pool::ClearAll();
-}
-
-// One run of the game: the engine's systems and the scene the executable builds.
-class Session {
-public:
-  explicit Session(const std::string& serverUrl) {
-    ResetRegistries();
-    ZEV::CommandLine cl;
-    cl.headless = true;
-    cl.server = serverUrl;
-    ZEV::BuildScene(app.GetScene(), cl);
-    app.GetScene().Activate();
-    engine::Log::SetFilter(engine::LogType::Log);  // as headless runs do
-  }
-  ~Session() {
-    app.Quit();
-    app.GetScene().Clear();
-    ResetRegistries();
-  }
-  // Steps frames (letting real sockets answer between them) until done() or the stepped time runs out.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / FRAME); ++i) {
-      app.Step(FRAME);
-      // Real sockets and the database thread need real time; wait for their activity, briefly.
-      if (http.InFlight() > 0)
-        http.WaitForActivity(1);
-      else
-        engine::Dispatcher::Main().WaitForWork(1);
-      if (done()) return true;
-    }
-    return false;
-  }
-  void Run(float seconds) {
-    RunUntil([] { return false; }, seconds);
-  }
-
-  engine::App app;
-  engine::ui::UiSystem ui{app};
-  engine::TweenSystem tweens{app};
-  engine::HttpClient http{&app};
-};
 
 constexpr const char* START = "UI/ScreenStart";
 
@@ -106,7 +59,7 @@ protected:
 
 TEST_F(StartupE2E, FirstStartAcceptsTheTermsAndLandsOnCreationThenTheNextStartOnTheStartScreen) {
   {
-    Session s(server.BaseUrl());
+    sorrel_test::GameSession s(server.BaseUrl());
     ASSERT_TRUE(s.RunUntil([] { return engine::ui::IsShown(nullptr, ACCEPT); }, 5)) << "terms popup";
     EXPECT_FALSE(CreationShown());
     s.Run(2);
@@ -119,7 +72,7 @@ TEST_F(StartupE2E, FirstStartAcceptsTheTermsAndLandsOnCreationThenTheNextStartOn
     EXPECT_EQ(server.Control().CountRequests("/api/auth/login-anonymous"), 1u);
   }
   {
-    Session s(server.BaseUrl());
+    sorrel_test::GameSession s(server.BaseUrl());
     ASSERT_TRUE(s.RunUntil([] { return Shown(START); }, 15)) << "start screen";
     EXPECT_FALSE(engine::ui::IsShown(nullptr, ACCEPT)) << "terms are accepted once";
     EXPECT_FALSE(CreationShown());
@@ -130,7 +83,7 @@ TEST_F(StartupE2E, ServerDownShowsLostConnectionOnceAndARetryLogsInWhenItIsBack)
   std::string url = server.BaseUrl();
   int port = server.Port();
   server.Stop();
-  Session s(url);
+  sorrel_test::GameSession s(url);
   ASSERT_TRUE(s.RunUntil([] { return engine::ui::IsShown(nullptr, RETRY); }, 8)) << "lost-connection popup";
   EXPECT_TRUE(ZEV::Pool::Get<ZEV::Game>()->accessToken.empty());
 
