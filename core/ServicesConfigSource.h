@@ -1,6 +1,6 @@
 #pragma once
 // The services hub's configuration as the consent step of start-up hands it on: null until the
-// hub has registered (or while the hub does not exist yet).
+// hub has registered.
 namespace ZEV {
 
 class ServicesConfig;

@@ -1,10 +1,7 @@
 #include "data/EconomyCurrency.h"
 
 #include "core/Pool.h"
-#if __has_include("core/UIGroup.h")
 #include "core/UIGroup.h"
-#define SORREL_HAS_UI_GROUP 1
-#endif
 
 namespace ZEV {
 
@@ -13,9 +10,7 @@ bool EconomyCurrency::isPlayerEnoughCurrency(bool switchUIAfterCheck) const {
   bool enough = true;
   if (currency != PlayerSecret::CurrencyType::rewardAds) enough = value <= Pool::Get<PlayerSecret>()->GetCurrency(currency);
   if (switchUIAfterCheck && !enough) {
-#ifdef SORREL_HAS_UI_GROUP
     if (auto* ui = Pool::Get<UIGroup>()) ui->ShowNotEnoughCurrency(currency);
-#endif
   }
   return enough;
 }

@@ -5,10 +5,7 @@
 #include <limits>
 
 #include "core/Pool.h"
-#if __has_include("services/ServiceData.h")
 #include "services/ServiceData.h"
-#define SORREL_HAS_SERVICE_DATA 1
-#endif
 
 namespace ZEV {
 
@@ -49,11 +46,7 @@ bool Game::IsLoginSuccess() const {
 
 float Game::LastRevInter() const {
   if (isRevInterCheat) return lastRevInterCheat;
-#ifdef SORREL_HAS_SERVICE_DATA
   return Pool::Get<ServiceData>()->lastRevInterAds;
-#else
-  return 0;
-#endif
 }
 
 bool Game::IsUseSeaartByECPM() const {
