@@ -21,22 +21,9 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Node.h"
 
-namespace {
-std::atomic<long> g_Allocations{0};
-}  // namespace
+#include "bench/AllocationCounter.h"
 
-// Counting replacements of the global allocation functions. Kept out of line so the compiler
-// pairs new and delete through these functions rather than through malloc and free directly.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  g_Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t size) { return operator new(size); }
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using bench_support::g_Allocations;
 
 namespace {
 
