@@ -3,13 +3,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/ConfigLoader.h"
 #include "engine/io/Prefs.h"
 #include "engine/kernel/Log.h"
 #include "engine/net/Url.h"
-
-#ifndef SORREL_ASSETS_DIR
-#define SORREL_ASSETS_DIR "assets"
-#endif
 
 namespace ZEV {
 
@@ -101,7 +98,7 @@ void LoadShipped(State& s) {
   RebuildTables(s);
   s.base = s.hosts.product;
   s.baseImage = s.hosts.productImage;
-  const std::string path = std::string(SORREL_ASSETS_DIR) + "/config/servers.json";
+  const std::string path = ConfigLoader::ConfigFile("servers.json").string();
   std::ifstream in(path);
   if (!in) {
     engine::Log::Error("Server table missing: " + path);

@@ -1,6 +1,9 @@
 #include "core/ConfigLoader.h"
 
+#include <cstdlib>
+
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/kernel/Log.h"
 #include "engine/media/Color.h"
 #include "engine/media/Texture.h"
@@ -47,11 +50,13 @@ std::shared_ptr<engine::media::Texture> MakeStyleImage(const StyleImageSource& s
 
 std::filesystem::path ConfigLoader::AssetsDir() {
   if (!AssetsOverride().empty()) return AssetsOverride();
-#ifdef SORREL_ASSETS_DIR
-  return SORREL_ASSETS_DIR;
-#else
-  return "assets";
-#endif
+  if (const char* env = std::getenv("SORREL_ASSETS_DIR"); env && *env) return env;
+  // Found once: the shipped assets sit beside (or above) the build tree's executables.
+  static const std::filesystem::path s_Found = [] {
+    auto found = engine::Paths::FindAboveExecutable("assets/config/servers.json");
+    return found.empty() ? std::filesystem::path("assets") : found.parent_path().parent_path();
+  }();
+  return s_Found;
 }
 
 void ConfigLoader::SetAssetsDir(std::filesystem::path dir) { AssetsOverride() = std::move(dir); }

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the designer's values from assets/config/*.json through the record codec. The assets
-// folder is the source tree's (SORREL_ASSETS_DIR) unless the app or a test points elsewhere.
+// folder is $SORREL_ASSETS_DIR, else the first assets/ at or above the executable's folder (the
+// source tree's, for a build tree inside it), unless the app or a test points elsewhere.
 //   game.json      GameConfig: style lists, the default story, the style pictures
 //   names.json     ListNameConfig        economy.json   EconomyDataConfig
 //   prompts.json   ListPromptConfig      styles.json    ListStyleConfig

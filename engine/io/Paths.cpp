@@ -31,4 +31,21 @@ std::filesystem::path Paths::DataDir() {
 
 void Paths::SetDataDir(std::filesystem::path dir) { Override() = std::move(dir); }
 
+std::filesystem::path Paths::ExecutableDir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return exe.parent_path();
+}
+
+std::filesystem::path Paths::FindAboveExecutable(const std::filesystem::path& relative) {
+  std::error_code ec;
+  for (auto dir = ExecutableDir(); !dir.empty(); dir = dir.parent_path()) {
+    const auto candidate = dir / relative;
+    if (std::filesystem::exists(candidate, ec)) return candidate;
+    if (dir == dir.parent_path()) break;
+  }
+  return {};
+}
+
 }  // namespace engine

@@ -13,6 +13,12 @@ public:
   static std::filesystem::path DataFile(const std::string& name) { return DataDir() / name; }
   // The default folder from the environment, not created.
   static std::filesystem::path DefaultDataDir();
+  // The folder of the running executable ("" when the system does not say).
+  static std::filesystem::path ExecutableDir();
+  // The first folder at or above the executable's that holds `relative` (a file or folder),
+  // joined with it; "" when none does. Lets a build tree find the sources' data at run time
+  // without absolute paths compiled in.
+  static std::filesystem::path FindAboveExecutable(const std::filesystem::path& relative);
 };
 
 }  // namespace engine

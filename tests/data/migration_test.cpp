@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "StoreFixture.h"
+#include "support/TestData.h"
 #include "engine/io/Json.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using sorrel_test::StoreTest;
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(SORREL_TEST_DATA) + "/fixtures/" + name);
+  std::ifstream in(sorrel_test::TestDataDir() + "/fixtures/" + name);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

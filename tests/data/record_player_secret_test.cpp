@@ -10,6 +10,7 @@
 #include "data/PlayerSecret.h"
 #include "engine/io/DateTime.h"
 #include "engine/io/Files.h"
+#include "support/TestData.h"
 #include "engine/io/Json.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/Log.h"
@@ -82,7 +83,7 @@ TEST_F(PlayerRecord, StoredFormKeys) {
 }
 
 TEST_F(PlayerRecord, ReadsAnOldRecord) {
-  auto text = engine::Files::ReadAll(std::string(SORREL_TEST_DATA) + "/fixtures/old_player_data.json");
+  auto text = engine::Files::ReadAll(sorrel_test::TestDataDir() + "/fixtures/old_player_data.json");
   ASSERT_TRUE(text);
   auto r = engine::Json::FromJson<PlayerSecret>(*text, "PlayerData");
   ASSERT_TRUE(r.Ok()) << r.error;
