@@ -12,6 +12,7 @@
 #include "companion/ScreenNewGirlFriend.h"
 #include "companion/ScreenResultMulti.h"
 #include "companion/ScreenResultOne.h"
+#include "core/CheatCode.h"
 #include "core/ConfigLoader.h"
 #include "core/DataController.h"
 #include "core/DebugGroup.h"
@@ -43,6 +44,9 @@
 #include "home/ScreenStart.h"
 #include "home/StartupNetworkScreens.h"
 #include "home/StartupNetworkUi.h"
+#include "services/ABTestController.h"
+#include "services/ABTestControllerOther.h"
+#include "services/HubStoreAnalytics.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
 
@@ -75,6 +79,12 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
 
   engine::Node* bus = scene.CreateRoot("Bus");
   bus->AddComponent<EventController>()->SetIsDontDestroy(true);
+  // Before the hub, so the A/B application (their start) precedes the hub's queued events; the
+  // hub has drawn the variants in its awake. Only the first controller's handler set is in use.
+  bus->AddChild("ABTestController")->AddComponent<ABTestController>();
+  engine::Node* otherAbTests = bus->AddChild("ABTestControllerOther");
+  otherAbTests->AddComponent<ABTestControllerOther>();
+  otherAbTests->SetActive(false);
   auto* hub = bus->AddChild("Services")->AddComponent<ServicesController>();
   hub->config = ServicesConfig::LoadFromFile(ConfigLoader::ConfigFile("services.json"));
   bus->AddChild("DataController")->AddComponent<DataController>();
@@ -85,10 +95,12 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   net->SetData(std::make_shared<GameNetworkData>());
   net->SetUi(std::make_shared<StartupNetworkUi>());
   net->SetScreens(std::make_shared<StartupNetworkScreens>());
-  bus->AddChild("GamePlay")->AddComponent<GamePlayGroup>();
+  bus->AddChild("GamePlay")->AddComponent<GamePlayGroup>()->SetStoreAnalytics(std::make_shared<HubStoreAnalytics>());
   ChooseServer(cl, hub);
   // After the bus, so the bus's own start-up line is written before the device log filter.
-  scene.CreateRoot("Modules")->AddComponent<_ZEVModules::ModuleController>();
+  engine::Node* modules = scene.CreateRoot("Modules");
+  modules->AddComponent<_ZEVModules::ModuleController>();
+  modules->AddChild("CheatCode")->AddComponent<CheatCode>();
 }
 
 void BuildScreens(engine::Scene& scene) {

@@ -61,18 +61,26 @@ CheatCode::CheatCodeParam* CheatCode::GetCheatCodeParam(const std::string& butto
 bool CheatCode::Press(const std::string& buttonText) {
   for (auto& e : m_Entries)
     if (e->buttonText == buttonText) {
-      auto keep = e;  // the action may replace the entry list
-      if (keep->action) keep->action(*keep);
+      // The action may replace the entry list or its own action: run a copy on a kept entry.
+      auto keep = e;
+      auto action = keep->action;
+      if (action) action(*keep);
       return true;
     }
   return false;
 }
 
 bool CheatCode::Pick(const std::string& buttonText, int32_t option) {
-  auto* entry = GetCheatCodeParam(buttonText);
+  std::shared_ptr<CheatCodeParam> entry;
+  for (auto& e : m_Entries)
+    if (e->buttonText == buttonText) {
+      entry = e;
+      break;
+    }
   if (!entry || !entry->dropdownParam) return false;
   entry->dropdownParam->value = option;
-  if (entry->action) entry->action(*entry);
+  auto action = entry->action;  // as in Press
+  if (action) action(*entry);
   return true;
 }
 

@@ -20,33 +20,14 @@
 #include "home/ScreenShop.h"
 #include "home/ScreenStart.h"
 #include "services/AdjustAnalyticEventConfig.h"
-#include "services/AnalyticEvent.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
+#include "services/TrackingEvent/PlayLevel.h"
+#include "services/TrackingEvent/PlayLevelFirstTime.h"
 
 namespace ZEV {
 
 namespace {
-
-// The level events carry the level of the current play.
-class LevelEvent : public AnalyticEvent {
-public:
-  EventParams GetParams() override {
-    EventParams params = AnalyticEvent::GetParams();
-    if (PlayerSecret* player = DataPlayer()) params.Set("level", player->levelTracking);
-    return params;
-  }
-};
-
-class PlayLevelFirstTime : public LevelEvent {
-public:
-  std::string Name() const override { return "play_level_first_time"; }
-};
-
-class PlayLevel : public LevelEvent {
-public:
-  std::string Name() const override { return "play_level"; }
-};
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -131,7 +112,7 @@ void GameController::PushPlayLevelEvent() {
     player->countPlayLevel = 1;
     player->sessionStartLevel = player->session;
     if (hub) {
-      PlayLevelFirstTime firstTime;
+      TrackingEvent::PlayLevelFirstTime firstTime;
       hub->PushEvent(firstTime);
       if (Contains(m_ListLevelFirstTimeAdjust, level))
         hub->PushEvent(WithLevel("play_level_first_time_{0}", level), 1, {});
@@ -139,7 +120,7 @@ void GameController::PushPlayLevelEvent() {
     }
   }
   if (hub) {
-    PlayLevel playLevel;
+    TrackingEvent::PlayLevel playLevel;
     hub->PushEvent(playLevel);
     if (IsRoundLevel(level) || Contains(m_ListLevelAdjust, level))
       hub->PushEvent(WithLevel("play_level_{0}", level), 1, {});

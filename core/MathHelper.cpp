@@ -8,25 +8,6 @@
 
 namespace ZEV {
 
-namespace {
-
-template <typename R>
-int IndexByRatio(std::span<const R> ratio, int itemLength) {
-  if (ratio.empty()) return engine::Random::Range(0, itemLength);
-  float total = 0;
-  for (R r : ratio) total += static_cast<float>(r);
-  const float target = engine::Random::Range(0.0f, total);
-  float running = 0;
-  for (size_t i = 0; i < ratio.size(); ++i) {
-    if (ratio[i] <= 0) continue;
-    running += static_cast<float>(ratio[i]);
-    if (target <= running) return static_cast<int>(i);
-  }
-  return engine::Random::Range(0, itemLength);
-}
-
-}  // namespace
-
 float MathHelper::InvLerp(float from, float to, float value) {
   if (to == from) return from;  // equal bounds: the lower bound, never NaN
   return (value - from) / (to - from);
@@ -47,11 +28,11 @@ int MathHelper::ClampInt(int value, int min, int max) {
 void MathHelper::SetRandomSeed(uint64_t seed) { engine::Random::InitState(seed); }
 
 int MathHelper::GetRandomIndexByRatioList(std::span<const int> ratio, int itemLength) {
-  return IndexByRatio(ratio, itemLength);
+  return GetRandomIndexByRatioList(ratio, itemLength, engine::Random::Shared());
 }
 
 int MathHelper::GetRandomIndexByRatioList(std::span<const float> ratio, int itemLength) {
-  return IndexByRatio(ratio, itemLength);
+  return GetRandomIndexByRatioList(ratio, itemLength, engine::Random::Shared());
 }
 
 int MathHelper::GetRandomIndexByList(std::span<const int> listUsed, int itemCount) {

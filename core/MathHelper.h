@@ -33,6 +33,22 @@ public:
   // [0, itemLength).
   static int GetRandomIndexByRatioList(std::span<const int> ratio, int itemLength);
   static int GetRandomIndexByRatioList(std::span<const float> ratio, int itemLength);
+  // The same draw on another source of numbers: anything with Range(int, int) of [min, max) and
+  // Range(float, float) of [min, max].
+  template <typename R, typename Source>
+  static int GetRandomIndexByRatioList(std::span<const R> ratio, int itemLength, Source& random) {
+    if (ratio.empty()) return random.Range(0, itemLength);
+    float total = 0;
+    for (R r : ratio) total += static_cast<float>(r);
+    const float target = random.Range(0.0f, total);
+    float running = 0;
+    for (size_t i = 0; i < ratio.size(); ++i) {
+      if (ratio[i] <= 0) continue;
+      running += static_cast<float>(ratio[i]);
+      if (target <= running) return static_cast<int>(i);
+    }
+    return random.Range(0, itemLength);
+  }
   // A random index of [0, itemCount) that listUsed does not hold; -1 (logged) when none is free.
   static int GetRandomIndexByList(std::span<const int> listUsed, int itemCount);
 

@@ -7,7 +7,6 @@
 #include "data/Game.h"
 #include "data/PlayerSecret.h"
 #include "data/SqliteHelper.h"
-#include "data/StoreAnalyticsRecorder.h"
 #include "data/StoreOutcome.h"
 
 namespace ZEV {
@@ -17,15 +16,13 @@ namespace {
 constexpr const char* MESSAGE_INDEX = "ChatMessageInfo_botId_id";
 }  // namespace
 
-GamePlayGroup::GamePlayGroup() : m_Analytics(std::make_shared<StoreAnalyticsRecorder>()) {}
+GamePlayGroup::GamePlayGroup() = default;
 
 GamePlayGroup::~GamePlayGroup() = default;
 
 void GamePlayGroup::LocateGroup() { Pool::Set<GamePlayGroup>(this); }
 
-void GamePlayGroup::SetStoreAnalytics(std::shared_ptr<IStoreAnalytics> analytics) {
-  m_Analytics = analytics ? std::move(analytics) : std::make_shared<StoreAnalyticsRecorder>();
-}
+void GamePlayGroup::SetStoreAnalytics(std::shared_ptr<IStoreAnalytics> analytics) { m_Analytics = std::move(analytics); }
 
 PlayerSecret* GamePlayGroup::Player() const { return PlayerData(); }
 

@@ -54,12 +54,12 @@ public:
   void LocateGroup() override;
 
   // Wiring. Without a backend client, picture records cannot be built or textured (those steps
-  // reject). Without analytics, pushes go to a recording stand-in (Analytics()). Without a saver,
+  // reject). Without analytics, picture reports are dropped. Without a saver,
   // a migration that changed the player record saves it through the data controller.
   void SetStoreBackend(std::shared_ptr<IStoreBackend> backend) { m_Backend = std::move(backend); }
   void SetStoreAnalytics(std::shared_ptr<IStoreAnalytics> analytics);
   void SetPlayerRecordSaver(std::function<void()> save) { m_SavePlayerRecord = std::move(save); }
-  IStoreAnalytics& Analytics() { return *m_Analytics; }
+  IStoreAnalytics* Analytics() const { return m_Analytics.get(); }  // null: reports dropped
 
   // --- game state and the player record -----------------------------------------------------
   // The screen the player is on; null until the first navigation. Not saved.

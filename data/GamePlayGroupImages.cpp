@@ -25,7 +25,7 @@ void SetEntry(GamePlayGroup::FeedbackData& data, const std::string& key, std::st
 engine::Promise<void> GamePlayGroup::AddImageInfo(std::shared_ptr<ImageInfo> imageInfo) {
   if (!imageInfo) return engine::Promise<void>::FromRejection("AddImageInfo: no record");
   // Reported before the insert, as the event describes the picture, not its row.
-  m_Analytics->PushNewImgGenerate(*imageInfo);
+  if (m_Analytics) m_Analytics->PushNewImgGenerate(*imageInfo);
   engine::Promise<void> result;
   SqliteHelper::DB()
       .Run([values = imageInfo->ToValues()](engine::DbSession& session) { return ImageInfo::Table().Insert(session, values); })

@@ -366,12 +366,8 @@ void ServicesController::SetRevAllAd(float value) { GetServiceData()->revTotalAd
 float ServicesController::GetRevAllAd() { return GetServiceData()->revTotalAd; }
 
 int ServicesController::AbVersionNumber(const std::string& variantName) {
-  std::vector<std::string_view> parts;
-  std::string_view rest = variantName;
-  for (size_t at; (at = rest.find('_')) != std::string_view::npos; rest.remove_prefix(at + 1)) parts.push_back(rest.substr(0, at));
-  parts.push_back(rest);
-  if (parts.size() >= 3 && parts[2].size() > 1)
-    if (auto n = ParseInt(parts[2].substr(1))) return *n;
+  if (auto segment = ABTestConfig::ReportedSegment(variantName))
+    if (auto n = ABTestConfig::ParseDecimal(*segment)) return *n;
   engine::Log::Error("Version Ab is not a number");
   return 1;
 }

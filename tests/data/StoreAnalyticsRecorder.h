@@ -1,6 +1,5 @@
 #pragma once
-// Stand-in for the services hub's analytics door until it is wired: keeps every pushed record,
-// in order, so the store's reports can be checked.
+// Keeps every picture record the store reports, in order, so tests can check the reports.
 #include <vector>
 
 #include "data/IStoreAnalytics.h"
