@@ -16,16 +16,14 @@
 #include "data/Game.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/Prefs.h"
-#include "engine/kernel/Log.h"
 #include "engine/media/Texture.h"
 #include "engine/platform/DesktopAnalyticsSdk.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiTest.h"
-#include "server/Server.h"
 #include "services/ABTestControllerBase.h"
 #include "services/ServiceData.h"
+#include "support/E2ETest.h"
 #include "support/GameSession.h"
-#include "support/TempDataDir.h"
 
 namespace {
 
@@ -34,17 +32,8 @@ constexpr const char* TEST_KEY = "AB_20230717";
 
 bool Shown(const char* path) { return engine::ui::IsShown(nullptr, path); }
 
-class ABTestE2E : public ::testing::Test {
+class ABTestE2E : public sorrel_test::E2ETest {
 protected:
-  void SetUp() override {
-    engine::Log::SetEcho(getenv("SORREL_E2E_LOG") != nullptr);
-    ASSERT_GT(server.Start(0), 0);
-  }
-  void TearDown() override {
-    server.Stop();
-    engine::Log::SetEcho(true);
-  }
-
   // The analytics lines written since the last call.
   std::vector<engine::JsonNode> NewAnalyticsLines() {
     std::ifstream in(dir.Path() / "analytics" / engine::DesktopAnalyticsSdk::FILE_NAME);
@@ -71,8 +60,6 @@ protected:
   }
   static std::string VariantName() { return ZEV::Pool::Get<ZEV::ServiceData>()->abVersionName; }
 
-  sorrel_test::TempDataDir dir{"abtest-e2e"};
-  sorrel::server::Server server;
   size_t m_LinesSeen = 0;
 };
 

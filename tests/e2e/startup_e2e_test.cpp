@@ -26,6 +26,7 @@
 #include "engine/ui/UiTest.h"
 #include "home/ScreenStart.h"
 #include "server/Server.h"
+#include "support/E2ETest.h"
 #include "support/GameSession.h"
 #include "support/TempDataDir.h"
 
@@ -40,20 +41,7 @@ bool Shown(const char* path) { return engine::ui::IsShown(nullptr, path); }
 // The run state picks the creation wizard or the older creation screen.
 bool CreationShown() { return Shown("UI/ScreenNewGF2") || Shown("UI/ScreenNewGirlFriend"); }
 
-class StartupE2E : public ::testing::Test {
-protected:
-  void SetUp() override {
-    engine::Log::SetEcho(getenv("SORREL_E2E_LOG") != nullptr);
-    ASSERT_GT(server.Start(0), 0);
-  }
-  void TearDown() override {
-    server.Stop();
-    engine::Log::SetEcho(true);
-  }
-
-  sorrel_test::TempDataDir dir{"e2e"};
-  sorrel::server::Server server;
-};
+class StartupE2E : public sorrel_test::E2ETest {};
 
 }  // namespace
 

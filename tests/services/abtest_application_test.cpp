@@ -15,8 +15,6 @@
 #include "data/Game.h"
 #include "data/PlayerSecret.h"
 #include "engine/io/Prefs.h"
-#include "engine/kernel/App.h"
-#include "engine/kernel/Node.h"
 #include "services/ABTestController.h"
 #include "services/ABTestControllerOther.h"
 #include "services/DataServiceRef.h"
@@ -49,9 +47,8 @@ public:
     engine::Prefs::SetInt(ServicesController::SERVICE_FIRST_TIME, 0);
   }
   void TearDown() override {
-    app.reset();
-    engine::Log::SetFilter(LogType::Log);
     ABTestFixture::TearDown();
+    engine::Log::SetFilter(LogType::Log);
   }
 
   // The four tests of the main controller, 20230717 active and drawn only on a first run.
@@ -72,54 +69,30 @@ public:
   }
 
   void Boot(std::vector<std::shared_ptr<ABTestConfig>> tests, Kind kind = Kind::Main) {
-    app = std::make_unique<engine::App>();
-    engine::Node* bus = app->GetScene().CreateRoot("Bus");
-    bus->AddComponent<EventController>();
+    engine::Node* bus = StartBus();
     if (kind == Kind::Main)
       controller = bus->AddChild("ABTestController")->AddComponent<ABTestController>();
     else
       controller = bus->AddChild("ABTestControllerOther")->AddComponent<ABTestControllerOther>();
     controller->random = random;
-    hub = bus->AddChild("Services")->AddComponent<ServicesController>();
-    hub->config->abTestConfigs = std::move(tests);
+    AddHub(bus, std::move(tests));
     counter = bus->AddChild("Counter")->AddComponent<ApplyCounter>();
     engine::Node* modules = app->GetScene().CreateRoot("Modules");
     modules->AddComponent<_ZEVModules::ModuleController>();
     cheat = modules->AddChild("CheatCode")->AddComponent<CheatCode>();
-    app->GetScene().Activate();
-    engine::Log::SetFilter(LogType::Log);
-    for (int i = 0; i < 3; ++i) app->Step(0.1f);  // start, then the analytics output is ready
+    Activate();
   }
   void Restart(std::vector<std::shared_ptr<ABTestConfig>> tests, Kind kind = Kind::Main) {
-    hub->SaveData();
-    app.reset();
-    EventController::ResetStaticsForTests();
-    ::Controllers::ClearAll();
-    Pool::ClearAll();
+    Shutdown();
     analytics->events.clear();
     Boot(std::move(tests), kind);
   }
   static void Store(const std::string& key, int value) { engine::Prefs::SetInt(key, value); }
   ZEV::Game& RunState() { return *Pool::Get<ZEV::Game>(); }
-  const engine::FakeAnalyticsSdk::Event* Event(const std::string& name) const {
-    for (const auto& e : analytics->events)
-      if (e.name == name) return &e;
-    return nullptr;
-  }
-  int EventsNamed(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : analytics->events) n += e.name == name;
-    return n;
-  }
-  static std::string Text(const engine::FakeAnalyticsSdk::Event& e, const std::string& name) {
-    auto* p = engine::FakeAnalyticsSdk::FindParam(e, name);
-    return p ? std::get<std::string>(p->value) : "<none>";
-  }
+  const engine::FakeAnalyticsSdk::Event* Event(const std::string& name) const { return LastEventNamed(name); }
 
   std::shared_ptr<services_test::ScriptedRandom> random = std::make_shared<services_test::ScriptedRandom>();
-  std::unique_ptr<engine::App> app;
   ABTestControllerBase* controller = nullptr;
-  ServicesController* hub = nullptr;
   ApplyCounter* counter = nullptr;
   CheatCode* cheat = nullptr;
 };
@@ -158,7 +131,7 @@ TEST_F(ABApply, ThePlayerOfTheActiveOverrideTestGetsEveryResultThenTheOwnVariant
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(Text(*e, "new_version"), "AB_20230717_v0");
   EXPECT_EQ(Text(*e, "old_version"), "AB_20230717_v2");
-  EXPECT_EQ(std::get<int64_t>(engine::FakeAnalyticsSdk::FindParam(*e, "levelUpdate")->value), 1);
+  EXPECT_EQ(Int(*e, "levelUpdate"), 1);
 }
 
 TEST_F(ABApply, AZeroPercentSemiOverrideStopsAtTheEarlierOverrideAndIsDrawnOnce) {

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventController.h"
 #include "engine/io/Prefs.h"
-#include "engine/kernel/App.h"
-#include "engine/kernel/Node.h"
 #include "services/ABTestDate.h"
 #include "services/AnalyticABTestModule.h"
 #include "services/DataServiceRef.h"
@@ -237,37 +234,13 @@ namespace {
 class ABReport : public services_test::ABTestFixture {
 public:
   void Boot() {
-    app = std::make_unique<engine::App>();
-    engine::Node* bus = app->GetScene().CreateRoot("Bus");
-    bus->AddComponent<EventController>();
-    hub = bus->AddChild("Services")->AddComponent<ServicesController>();
     auto test = MakeTest(20230712, 2, true);
     test->ListEventsAB = {"AB_20230712_v82", "AB_20230712_v83"};
     test->IsForceValue = true;
     test->ForceValue = 1;
-    hub->config->abTestConfigs = {test};
-    app->GetScene().Activate();
-    for (int i = 0; i < 3; ++i) app->Step(0.1f);  // the analytics output becomes ready
+    AddHub(StartBus(), {test});
+    Activate();
   }
-  void Shutdown() {
-    hub->SaveData();
-    app.reset();
-    EventController::ResetStaticsForTests();
-    ::Controllers::ClearAll();
-    Pool::ClearAll();
-  }
-  void TearDown() override {
-    app.reset();
-    ABTestFixture::TearDown();
-  }
-  int EventsNamed(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : analytics->events) n += e.name == name;
-    return n;
-  }
-
-  std::unique_ptr<engine::App> app;
-  ServicesController* hub = nullptr;
 };
 
 }  // namespace
@@ -275,13 +248,11 @@ public:
 TEST_F(ABReport, ADrawIsReportedByTheTestsEventTheUserPropertyAndTheServicesRecordOnlyOnce) {
   Boot();
   ASSERT_EQ(EventsNamed("AB_20230712"), 1);
-  const engine::FakeAnalyticsSdk::Event* e = nullptr;
-  for (const auto& ev : analytics->events)
-    if (ev.name == "AB_20230712") e = &ev;
+  const auto* e = LastEventNamed("AB_20230712");
   auto* value = engine::FakeAnalyticsSdk::FindParam(*e, "value");
   ASSERT_NE(value, nullptr);
   EXPECT_DOUBLE_EQ(std::get<double>(value->value), 83.0);
-  EXPECT_EQ(std::get<std::string>(engine::FakeAnalyticsSdk::FindParam(*e, "version")->value), "AB_20230712_v83");
+  EXPECT_EQ(Text(*e, "version"), "AB_20230712_v83");
   EXPECT_EQ(analytics->userProperties,
             (std::vector<std::pair<std::string, std::string>>{{"AB_Version", "AB_20230712_v83"}}));
   EXPECT_EQ(hub->GetServiceData()->abVersion, "83");

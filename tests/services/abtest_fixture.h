@@ -1,14 +1,22 @@
 #pragma once
-// What the A/B tests share: the log lines kept, a random source that answers scripted numbers,
-// and small test configurations named by the rules (key "AB_" + date, variants key + "_v" + n).
+// What the A/B and event tests share: the log lines kept, a random source that answers scripted
+// numbers, small test configurations named by the rules (key "AB_" + date, variants key + "_v" +
+// n), and a bus with the services hub that can be shut down and started again on the same data.
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Controllers.h"
+#include "core/EventController.h"
+#include "core/Pool.h"
+#include "engine/kernel/App.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/Node.h"
 #include "services/ABTestConfig.h"
 #include "services/ABTestRandom.h"
+#include "services/ServicesConfig.h"
+#include "services/ServicesController.h"
 #include "services_fixture.h"
 
 namespace services_test {
@@ -48,8 +56,56 @@ public:
         [this](const std::string& m, const std::string&, engine::LogType t) { lines.push_back({m, t}); });
   }
   void TearDown() override {
+    app.reset();
     engine::Log::Unsubscribe(m_LogId);
     ServicesFixture::TearDown();
+  }
+
+  // A new app with the bus; nodes added to it before AddHub come before the hub in every list.
+  engine::Node* StartBus() {
+    app = std::make_unique<engine::App>();
+    engine::Node* bus = app->GetScene().CreateRoot("Bus");
+    bus->AddComponent<ZEV::EventController>();
+    return bus;
+  }
+  ZEV::ServicesController* AddHub(engine::Node* bus, std::vector<std::shared_ptr<ZEV::ABTestConfig>> tests = {}) {
+    hub = bus->AddChild("Services")->AddComponent<ZEV::ServicesController>();
+    hub->config->abTestConfigs = std::move(tests);
+    return hub;
+  }
+  // Awake and start, then the frames after which the analytics output is ready.
+  void Activate() {
+    app->GetScene().Activate();
+    engine::Log::SetFilter(engine::LogType::Log);  // a module holder may have narrowed it
+    for (int i = 0; i < 3; ++i) app->Step(0.1f);
+  }
+  // The end of a run: the hub saves, the scene goes, the registries are emptied (the player record
+  // and run state in Pool go too unless keepPool).
+  void Shutdown(bool keepPool = false) {
+    if (hub) hub->SaveData();
+    app.reset();
+    hub = nullptr;
+    ZEV::EventController::ResetStaticsForTests();
+    ::Controllers::ClearAll();
+    if (!keepPool) ZEV::Pool::ClearAll();
+  }
+  const engine::FakeAnalyticsSdk::Event* LastEventNamed(const std::string& name) const {
+    for (auto it = analytics->events.rbegin(); it != analytics->events.rend(); ++it)
+      if (it->name == name) return &*it;
+    return nullptr;
+  }
+  int EventsNamed(const std::string& name) const {
+    int n = 0;
+    for (const auto& e : analytics->events) n += e.name == name;
+    return n;
+  }
+  static int64_t Int(const engine::FakeAnalyticsSdk::Event& e, const std::string& name) {
+    auto* p = engine::FakeAnalyticsSdk::FindParam(e, name);
+    return p ? std::get<int64_t>(p->value) : -999;
+  }
+  static std::string Text(const engine::FakeAnalyticsSdk::Event& e, const std::string& name) {
+    auto* p = engine::FakeAnalyticsSdk::FindParam(e, name);
+    return p ? std::get<std::string>(p->value) : "<none>";
   }
 
   bool Logged(engine::LogType type, const std::string& text) const {
@@ -77,6 +133,8 @@ public:
   }
 
   std::vector<Line> lines;
+  std::unique_ptr<engine::App> app;
+  ZEV::ServicesController* hub = nullptr;
 
 private:
   int m_LogId = 0;

@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/EventController.h"
 #include "core/GameConfig.h"
 #include "data/Game.h"
 #include "data/GirlFriend.h"
 #include "data/PlayerSecret.h"
-#include "engine/kernel/App.h"
-#include "engine/kernel/Node.h"
 #include "services/HubStoreAnalytics.h"
 #include "services/ServicesController.h"
 #include "services/TrackingEvent/AddMoreEnergy.h"
@@ -337,32 +334,14 @@ namespace {
 class CatalogueThroughHub : public Catalogue {
 public:
   void Boot() {
-    app = std::make_unique<engine::App>();
-    engine::Node* bus = app->GetScene().CreateRoot("Bus");
-    bus->AddComponent<EventController>();
-    hub = bus->AddChild("Services")->AddComponent<ServicesController>();
-    app->GetScene().Activate();
-    for (int i = 0; i < 3; ++i) app->Step(0.1f);
+    AddHub(StartBus());
+    Activate();
   }
   void Restart() {
-    hub->SaveData();
-    app.reset();
-    EventController::ResetStaticsForTests();
-    ::Controllers::ClearAll();
+    Shutdown(true);
     Boot();
   }
-  void TearDown() override {
-    app.reset();
-    Catalogue::TearDown();
-  }
   const engine::FakeAnalyticsSdk::Event& Last() const { return analytics->events.back(); }
-  static int64_t Int(const engine::FakeAnalyticsSdk::Event& e, const std::string& name) {
-    auto* p = engine::FakeAnalyticsSdk::FindParam(e, name);
-    return p ? std::get<int64_t>(p->value) : -999;
-  }
-
-  std::unique_ptr<engine::App> app;
-  ServicesController* hub = nullptr;
 };
 
 }  // namespace
@@ -416,11 +395,10 @@ TEST_F(CatalogueThroughHub, TheStoresPictureReportGoesOutWithANullWeightWhenTher
   store.PushNewImgGenerate(info);
   ASSERT_EQ(Last().name, "new_img_generate");
   EXPECT_EQ(Int(Last(), "img_id"), 31);
-  EXPECT_EQ(std::get<std::string>(engine::FakeAnalyticsSdk::FindParam(Last(), "img_status")->value), "seaart");
+  EXPECT_EQ(Text(Last(), "img_status"), "seaart");
   EXPECT_EQ(engine::FakeAnalyticsSdk::FindParam(Last(), "weight_fit"), nullptr);
 
-  app.reset();
-  ::Controllers::ClearAll();
+  Shutdown(true);
   store.PushNewImgGenerate(info);  // no hub: dropped, logged
   EXPECT_TRUE(Logged(engine::LogType::Warning, "new picture not reported: no services hub"));
 }
