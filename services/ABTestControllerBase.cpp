@@ -116,12 +116,14 @@ void ABTestControllerBase::ApplyAbTest(const std::shared_ptr<ABTestConfig>& abCo
   PresetAllAbTest();
   const auto tests = Tests();
   ServicesController* hub = Services();
-  if (!abConfig || !hub) {
+  const bool usable = abConfig && abConfig->TryDate() && !abConfig->ListEventsAB.empty();
+  if (abConfig && !usable) engine::Log::Error("AB test has no date or no variant: " + abConfig->KeyName);
+  IAnalyticABTestService* store = hub ? hub->ABTest() : nullptr;
+  if (!usable || !store) {
     ServiceData()->abVersionName = "null";
     engine::Log::Error("ApplyAbTest found no AB test");
     return;
   }
-  IAnalyticABTestService* store = hub->ABTest();
 
   // 4-7. The player's variant, the override dates in use (latest first), the player's and the
   // active test's dated records.
@@ -173,8 +175,8 @@ void ABTestControllerBase::ApplyAbTest(const std::shared_ptr<ABTestConfig>& abCo
 void ABTestControllerBase::CheckSemiOverride(const ABTestDate& curTestDate, const ABTestDate& activeDate,
                                              const ABTestConfig& activeAb, const std::vector<int32_t>& dictOverride) {
   ServicesController* hub = Services();
-  if (!hub) return;
-  IAnalyticABTestService* store = hub->ABTest();
+  IAnalyticABTestService* store = hub ? hub->ABTest() : nullptr;
+  if (!store) return;
   const std::string date = std::to_string(activeDate.date);
   const std::string key = SEMI_OVERRIDE_KEY + date;
   if (store->HasValue(key)) return;

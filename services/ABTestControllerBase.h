@@ -52,8 +52,8 @@ public:
   void BehaviourAwake() override;
   void BehaviourStart() override;
 
-  // Replaces the run state and fills it for abConfig as the player's test; null registers the
-  // default run state only (logged) and raises nothing.
+  // Replaces the run state and fills it for abConfig as the player's test; null (or a test without
+  // a date or variants) registers the default run state only (logged) and raises nothing.
   void ApplyAbTest(const std::shared_ptr<ABTestConfig>& abConfig);
   // The first step of every application and of the no-test path.
   void PresetAllAbTest();

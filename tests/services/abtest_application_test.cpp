@@ -371,6 +371,11 @@ TEST_F(ABApply, ApplyingNoTestLeavesAFreshDefaultRunStateAndRaisesNothing) {
   EXPECT_EQ(hub->GetServiceData()->abVersionName, "null");
   EXPECT_TRUE(Logged(LogType::Error, "ApplyAbTest found no AB test"));
   EXPECT_EQ(counter->applied, applied);
+  // A test without variants is no test to apply either.
+  hub->GetServiceData()->abVersionName = "";
+  controller->ApplyAbTest(MakeTest(20230801, 0));
+  EXPECT_EQ(hub->GetServiceData()->abVersionName, "null");
+  EXPECT_EQ(counter->applied, applied);
 }
 
 TEST_F(ABApply, BothControllersHoldTheirOverrideDatesAndHandlerNames) {
