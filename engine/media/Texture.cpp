@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "engine/kernel/Log.h"
 
@@ -38,7 +39,65 @@ int AppendClose(SDL_RWops* rw) {
   return 0;
 }
 
+constexpr uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+uint32_t BigEndian32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+uint16_t BigEndian16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+
+bool IsPng(std::span<const uint8_t> bytes) {
+  return bytes.size() >= sizeof PNG_SIGNATURE && std::memcmp(bytes.data(), PNG_SIGNATURE, sizeof PNG_SIGNATURE) == 0;
+}
+bool IsJpeg(std::span<const uint8_t> bytes) { return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8; }
+
+// The first chunk of a PNG must be IHDR: width and height, 4 bytes each.
+std::optional<Texture::HeaderSize> PngSize(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+  const uint32_t width = BigEndian32(bytes.data() + 16), height = BigEndian32(bytes.data() + 20);
+  // PNG limits both to 2^31 - 1; anything above is not a PNG header.
+  if (width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) return std::nullopt;
+  return Texture::HeaderSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The frame header (any SOF marker) of a JPEG, found by walking its segments.
+std::optional<Texture::HeaderSize> JpegSize(std::span<const uint8_t> bytes) {
+  size_t at = 2;
+  while (at + 1 < bytes.size()) {
+    if (bytes[at] != 0xFF) return std::nullopt;
+    const uint8_t marker = bytes[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    at += 2;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;          // end or scan before a frame
+    if (at + 2 > bytes.size()) return std::nullopt;
+    const uint16_t length = BigEndian16(bytes.data() + at);
+    if (length < 2) return std::nullopt;
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) {
+      if (length < 7 || at + 7 > bytes.size()) return std::nullopt;
+      return Texture::HeaderSize{BigEndian16(bytes.data() + at + 5), BigEndian16(bytes.data() + at + 3)};
+    }
+    at += length;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<Texture::HeaderSize> Texture::ReadHeaderSize(std::span<const uint8_t> bytes) {
+  if (IsPng(bytes)) return PngSize(bytes);
+  if (IsJpeg(bytes)) return JpegSize(bytes);
+  return std::nullopt;
+}
+
+bool Texture::IsDecodableSize(int width, int height) {
+  return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE &&
+         int64_t{width} * int64_t{height} <= MAX_PIXELS;
+}
 
 Texture::Texture(int width, int height)
     : m_Width(std::max(0, width)), m_Height(std::max(0, height)),
@@ -49,13 +108,28 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes) {
     Log::Error("texture decode: no bytes");
     return nullptr;
   }
+  const std::optional<HeaderSize> size = ReadHeaderSize(bytes);
+  if (!size) {
+    Log::Error("texture decode: not a PNG or JPEG picture (" + std::to_string(bytes.size()) + " bytes)");
+    return nullptr;
+  }
+  if (!IsDecodableSize(size->width, size->height)) {
+    Log::Error("texture decode: refused a picture of " + std::to_string(size->width) + "x" +
+               std::to_string(size->height) + " (at most " + std::to_string(MAX_SIDE) + " a side)");
+    return nullptr;
+  }
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    Log::Error("texture decode: too many bytes");
+    return nullptr;
+  }
   EnsureImageLoaders();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     Log::Error(std::string("texture decode: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  // Decoded as the format the header named, so no other loader sees the bytes.
+  SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, IsPng(bytes) ? "PNG" : "JPG");
   if (!loaded) {
     Log::Error(std::string("texture decode: ") + IMG_GetError());
     return nullptr;

@@ -4,6 +4,7 @@
 // a texture and re-upload when Version() changes.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +18,23 @@ public:
   // A width x height picture, every pixel transparent black.
   Texture(int width, int height);
 
-  // Decodes PNG or JPEG bytes. Null (and an error logged) when the bytes are not a picture.
+  // Pictures larger than this are refused before any pixel memory is taken: a small compressed
+  // file can declare a size that would need gigabytes.
+  static constexpr int MAX_SIDE = 4096;
+  static constexpr int64_t MAX_PIXELS = int64_t{64} * 1024 * 1024;
+
+  // Width and height as a PNG or JPEG header declares them; nothing when the bytes are neither
+  // or the header is cut short.
+  struct HeaderSize {
+    int width = 0;
+    int height = 0;
+  };
+  static std::optional<HeaderSize> ReadHeaderSize(std::span<const uint8_t> bytes);
+  // True when a picture of that size may be decoded (both sides 1..MAX_SIDE, at most MAX_PIXELS).
+  static bool IsDecodableSize(int width, int height);
+
+  // Decodes PNG or JPEG bytes. Null (and an error logged) when the bytes are not one of those, or
+  // their header declares a picture over the limits above (refused before decoding).
   static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes);
   // Reads and decodes a file. Null (and an error logged) on failure.
   static std::shared_ptr<Texture> Load(const std::string& path);
