@@ -62,6 +62,12 @@ engine::ui::Text* ScreenLayout::AddLabel(engine::Node* node, std::string name, s
   return label;
 }
 
+void ScreenLayout::FitOnOneLine(engine::ui::Text* text, int minSize) {
+  if (!text) return;
+  while ((text->IsOverflowing() || text->CurrentLayout().lines.size() > 1) && text->FontSize() > minSize)
+    text->SetFontSize(text->FontSize() - 1);
+}
+
 ScreenLayout::PopupParts ScreenLayout::MakePopupFrame(engine::Node* node, std::string title, engine::Vec2 bodySize) {
   PopupParts parts;
   engine::ui::Image* backdrop = engine::ui::CreateImage(node, "BlackPanel", BACKDROP);

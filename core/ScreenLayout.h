@@ -51,6 +51,9 @@ public:
   // A label of body text, centred, wrapped in a box of size at pos.
   static engine::ui::Text* AddLabel(engine::Node* node, std::string name, std::string text, engine::Vec2 pos,
                                     engine::Vec2 size, int fontSize = BODY_FONT);
+  // Lowers a label's font size one step at a time, down to minSize, until its text fits its
+  // rectangle on one line (a title whose text is set at run time).
+  static void FitOnOneLine(engine::ui::Text* text, int minSize = BODY_FONT);
   // The popup frame on node (which fills the window): "BlackPanel" swallowing taps, "MainPanel"
   // of bodySize with "Title" and "BtnClose".
   static PopupParts MakePopupFrame(engine::Node* node, std::string title, engine::Vec2 bodySize = {900, 900});

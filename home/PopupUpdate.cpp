@@ -37,7 +37,12 @@ void PopupUpdate::Open(const char* title, const char* buttonText, bool canDismis
   SetIsShow(true);
   SetIsFocus(true);
   gameObject()->SetActive(true);
-  if (auto* title_ = txtTitle.Get()) title_->SetText(title);
+  if (auto* title_ = txtTitle.Get()) {
+    // Both titles are wider than the title bar at the usual size: they are shown whole, smaller.
+    title_->SetFontSize(ScreenLayout::TITLE_FONT);
+    title_->SetText(title);
+    ScreenLayout::FitOnOneLine(title_);
+  }
   if (auto* button = btnUpdate.Get())
     if (auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(buttonText);
   if (auto* notNow = btnNotNow.Get()) notNow->gameObject()->SetActive(canDismiss);

@@ -104,6 +104,18 @@ const media::TextLayout& Text::CurrentLayout() const {
   return LayoutAt(std::max(width, 1.0f));
 }
 
+bool Text::IsOverflowing() const {
+  RectTransform* rect = GetRectTransform();
+  if (!rect) return false;
+  const Vec2 size = rect->Size();
+  const media::TextLayout& layout = CurrentLayout();
+  for (const media::TextLine& line : layout.lines) {
+    if (line.width > size.x + FIT_EPSILON) return true;
+    if (line.y + line.height > size.y + FIT_EPSILON) return true;
+  }
+  return false;
+}
+
 float Text::PreferredWidth() const { return LayoutAt(0).width; }
 
 float Text::PreferredHeight() const { return CurrentLayout().height; }

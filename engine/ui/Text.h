@@ -48,6 +48,10 @@ public:
 
   // The layout at the current rectangle width (what is drawn).
   const media::TextLayout& CurrentLayout() const;
+  // True when the text does not fit its rectangle as laid out now: a line wider than the
+  // rectangle (a word too long to wrap, or no wrapping) or lines below its bottom edge (cut off
+  // when the vertical mode truncates). Tests read it to prove a label is shown whole.
+  bool IsOverflowing() const;
 
   // Input fields show a caret at a byte offset of the shown text; negative hides it.
   void SetCaret(int byteIndex) { m_Caret = byteIndex; }

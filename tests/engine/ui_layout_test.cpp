@@ -212,3 +212,32 @@ TEST_F(UiLayoutTest, SteadyFramesDoNotMeasureText) {
   EXPECT_EQ(engine::media::FontLibrary::Default()->MeasureCalls(), measured);
   EXPECT_EQ(cache.GetStats().misses, 0u);
 }
+
+TEST_F(UiLayoutTest, TextReportsWhenItDoesNotFitItsRectangle) {
+  struct Case {
+    const char* name;
+    const char* text;
+    Vec2 size;
+    HorizontalWrapMode wrap;
+    bool overflows;
+  };
+  // "Hello" at 40 is 101 wide and 47 tall.
+  const Case cases[] = {
+      {"fits", "Hello", {120, 50}, HorizontalWrapMode::Wrap, false},
+      {"a word wider than the box breaks and fits", "Hello", {80, 100}, HorizontalWrapMode::Wrap, false},
+      {"a word wider than the box breaks below the bottom", "Hello", {80, 50}, HorizontalWrapMode::Wrap, true},
+      {"wraps below the bottom", "Hello Hello", {120, 50}, HorizontalWrapMode::Wrap, true},
+      {"wraps and fits", "Hello Hello", {120, 100}, HorizontalWrapMode::Wrap, false},
+      {"no wrapping, too wide", "Hello Hello", {120, 100}, HorizontalWrapMode::Overflow, true},
+      {"empty", "", {10, 10}, HorizontalWrapMode::Wrap, false},
+  };
+  for (const Case& c : cases) {
+    Text* text = CreateText(root, c.name, c.text, 40);
+    text->GetRectTransform()->SetSizeDelta(c.size);
+    text->SetHorizontalOverflow(c.wrap);
+    Start();
+    EXPECT_EQ(text->IsOverflowing(), c.overflows) << c.name;
+    text->GetNode()->Destroy();
+    Frames(1);
+  }
+}

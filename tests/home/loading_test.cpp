@@ -327,6 +327,21 @@ TEST_F(LoadingTest, RecommendedUpdateShowsOncePerDayOfTheYear) {
   EXPECT_TRUE(popupUpdate->IsShow());
 }
 
+TEST_F(LoadingTest, BothUpdateTitlesAreDrawnWhole) {
+  Build();
+  for (const char* status : {"force_update", "recommend_update"}) {
+    updateGroup->Show(std::string(status));
+    Run(0.1f);
+    ASSERT_TRUE(popupUpdate->IsShow()) << status;
+    const engine::ui::Text* title = popupUpdate->txtTitle.Get();
+    EXPECT_FALSE(title->IsOverflowing()) << status << ": " << title->GetText();
+    EXPECT_EQ(title->CurrentLayout().lines.size(), 1u) << status;
+    EXPECT_FALSE(popupUpdate->btnUpdate->gameObject()->GetComponentInChildren<engine::ui::Text>(true)->IsOverflowing());
+    popupUpdate->Hide();
+    Run(0.5f);
+  }
+}
+
 TEST_F(LoadingTest, ANewRecordOnTheFirstOfJanuaryCountsAsShown) {
   clock->Set(std::chrono::sys_days{std::chrono::year{2025} / 1 / 1} + std::chrono::hours{12});
   Build();
