@@ -59,6 +59,14 @@ std::string MaskText(std::string text) {
   return text;
 }
 
+// The first bytes of text, at most max, ending on a whole UTF-8 character.
+std::string Cut(const std::string& text, size_t max) {
+  if (text.size() <= max) return text;
+  size_t end = max;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace
 
 bool LogMask::IsMaskedKey(const std::string& key) {
@@ -78,7 +86,7 @@ std::string LogMask::Body(const std::string& body, const std::string& token) {
   if (!token.empty())
     for (size_t at = out.find(token); at != std::string::npos; at = out.find(token, at + MASK.size()))
       out.replace(at, token.size(), MASK);
-  return out;
+  return Cut(out, MAX_LOGGED_BYTES);
 }
 
 }  // namespace ZEV

@@ -209,9 +209,15 @@ NetworkGroup::Verdict NetworkGroup::Judge(const engine::HttpRequest& request, co
   if (answered && IsBackendUrl(request.url)) {
     if (response.status == 401) {
       engine::Log::Error("Login FAIL");
+      auto* game = Pool::Get<ZEV::Game>();
+      const std::string* sent = request.FindHeader(TOKEN_HEADER);
+      if (game && !game->isMorvoServer && !game->accessToken.empty() && (!sent || *sent != game->accessToken)) {
+        // Sent before the login now in force: it says nothing about that login.
+        engine::Log::Warning("The 401 answers a request sent before the current login; the login stands");
+        return {Verdict::Kind::NoResult, {}};
+      }
       // The token no longer counts: the popup's retry must log in again, not skip the login.
       // The offline mode's placeholder stays: logging in again would give the same one.
-      auto* game = Pool::Get<ZEV::Game>();
       if (game && !game->isMorvoServer) game->accessToken.clear();
       if (unauthorized == UnauthorizedPopup::Show) Ui().ShowLoginFailure();
       return {Verdict::Kind::NoResult, {}};

@@ -21,6 +21,7 @@
 #include "backend/CancellationToken.h"
 #include "backend/ChatResponse.h"
 #include "backend/GetChatResponse.h"
+#include "backend/IdempotencyKey.h"
 #include "backend/INetworkData.h"
 #include "backend/INetworkScreens.h"
 #include "backend/INetworkUi.h"
@@ -54,6 +55,9 @@ public:
 
   static inline const std::string LOST_CONNECTION = "Lost Connection";
   static constexpr double PROBE_TIMEOUT = 3;
+  // The start-up requests (login, prompt list) give up after this long, so a backend that never
+  // answers leads to the login-failure popup while the player still waits on the loading screen.
+  static constexpr int STARTUP_TIMEOUT = 10;
 
   // What a 401 answer does: open the login-failure popup at once, or leave that to the caller
   // (the login, which first tries its fall-back address).
@@ -70,9 +74,12 @@ public:
 
   // --- start-up and login -------------------------------------------------------------------
   // The start-up chain: local tables, both migrations, login, the prompt list; then, without
-  // waiting, the current prompt, the styles and the avatars. One chain at a time: a call while
-  // one runs returns the running one. Rejected when a step was (a database step also opens the
-  // login-failure popup, whose retry runs the chain again).
+  // waiting, the current prompt, the styles and the avatars. A call while a chain runs joins it
+  // while that chain can still log in (it has not passed its login step, or the run is logged
+  // in); otherwise it starts a new chain and the old one ends quietly at its next step, its
+  // waiting request cancelled. Rejected when a step was. Every failure but a lost connection
+  // (whose popup is up already) leaves the login-failure popup open, once, and its retry runs
+  // the chain again: a database step, a login without a token, a prompt list that did not load.
   engine::Promise<void> InitDataAndLogin();
   // Logs in unless the run already is; one fall-back address at most; the login-failure popup
   // when no address answered.
@@ -82,9 +89,11 @@ public:
 
   // --- chat ---------------------------------------------------------------------------------
   // Counts the message on the companion, then posts it (20 s). Rejected without a request when
-  // botId is not one of the player's companions.
+  // botId is not one of the player's companions. localRowId, the message's row in the local
+  // store, names the message to the backend (its idempotency key), so a resend of a message the
+  // backend already answered is not charged again; 0 sends no key.
   engine::Promise<ChatResponse> Chat(const std::string& content, int64_t botId, PlayerSecret::CurrencyType currencyCode,
-                                     bool isResend);
+                                     bool isResend, int64_t localRowId = 0);
   // As Chat, for a story option; the token cancels the wait.
   engine::Promise<ChatResponse> ChatStory(int64_t botId, int32_t storyId, int32_t chatTemplateId,
                                           const std::string& content, CancellationToken cancellationToken = {});
@@ -126,6 +135,15 @@ public:
                                UnauthorizedPopup unauthorized = UnauthorizedPopup::Show) {
     return Send<T>(BuildRequest(engine::HttpMethod::Post, url, bodyJsonString, timeOut), std::move(cancellationToken),
                    unauthorized);
+  }
+  // POST of an action that costs currency: as above, with the action's key in the
+  // "Idempotency-Key" header (none for an empty key), so a retry is never charged twice.
+  template <typename T>
+  engine::Promise<T> PostAsync(const std::string& url, const std::string& bodyJsonString, const IdempotencyKey& key,
+                               int timeOut = 0, CancellationToken cancellationToken = {}) {
+    engine::HttpRequest request = BuildRequest(engine::HttpMethod::Post, url, bodyJsonString, timeOut);
+    if (!key.Empty()) request.SetHeader(IdempotencyKey::HEADER, key.Value());
+    return Send<T>(std::move(request), std::move(cancellationToken), UnauthorizedPopup::Show);
   }
 
   // Sorts a finished request into the promise: decoded record, no result, or rejection.
@@ -190,7 +208,13 @@ private:
   // The chain and the login as coroutines over a weak handle: each step checks that the object
   // still exists before it goes on.
   // (A step's promise carries a bool only because a coroutine of Promise<void> cannot reject.)
-  static engine::Promise<bool> RunInitChain(engine::Weak<NetworkGroup> self);
+  static engine::Promise<bool> RunInitChain(engine::Weak<NetworkGroup> self, int generation);
+  // True once a newer chain has replaced the one numbered generation.
+  bool IsSuperseded(int generation) const { return generation != m_ChainGeneration; }
+  bool CanChainStillLogIn() const;
+  // The prompt list: resolved true when an answer replaced it, false without one; rejected as
+  // the request was.
+  engine::Promise<bool> LoadPromptList(CancellationToken token, UnauthorizedPopup unauthorized);
   static engine::Promise<bool> RunLogin(engine::Weak<NetworkGroup> self);
   static engine::Promise<bool> RunLoadPersonas(engine::Weak<NetworkGroup> self);
   static engine::Promise<void> Settled(const engine::Promise<bool>& step);
@@ -235,6 +259,9 @@ private:
   ZEV::PromptResponse::M_Data m_PromptResponse;
   std::vector<ZEV::PromptResponse::M_Data> m_ListPrompt;
   std::optional<engine::Promise<void>> m_InitChain;
+  int m_ChainGeneration = 0;
+  bool m_ChainPastLogin = false;
+  CancellationToken m_ChainCancel;
   engine::HttpClient* m_Client = nullptr;
   std::unique_ptr<engine::HttpClient> m_OwnClient;
 };

@@ -20,7 +20,8 @@ const char* UNKNOWN_COMPANION = "Unknown companion";
 }  // namespace
 
 engine::Promise<ChatResponse> NetworkGroup::Chat(const std::string& content, int64_t botId,
-                                                 PlayerSecret::CurrencyType currencyCode, bool isResend) {
+                                                 PlayerSecret::CurrencyType currencyCode, bool isResend,
+                                                 int64_t localRowId) {
   auto gf = Pool::Get<PlayerSecret>()->GetGirlFriend(botId);
   if (!gf) {
     engine::Log::Error("Chat: botId " + std::to_string(botId) + " is not one of the player's companions");
@@ -36,7 +37,8 @@ engine::Promise<ChatResponse> NetworkGroup::Chat(const std::string& content, int
   body.isDebug = IsDebugHeader() == "true";
   body.currencyCode = currencyCode;
   body.isResend = isResend;
-  return PostAsync<ChatResponse>(API::LINK::CHAT(), JsonDotNetModule().ToJson(body), TimeOut::CHAT);
+  const IdempotencyKey key = localRowId > 0 ? IdempotencyKey::ForChatMessage(localRowId, botId, content) : IdempotencyKey();
+  return PostAsync<ChatResponse>(API::LINK::CHAT(), JsonDotNetModule().ToJson(body), key, TimeOut::CHAT);
 }
 
 engine::Promise<ChatResponse> NetworkGroup::ChatStory(int64_t botId, int32_t storyId, int32_t chatTemplateId,

@@ -38,13 +38,26 @@ bool IsMorvoServer() {
 
 engine::Promise<void> NetworkGroup::GetAllPrompt() {
   engine::Promise<void> done;
-  engine::Weak<NetworkGroup> self(this);
-  GetAsync<PromptAllResponse>(API::LINK::PROMT_ALL()).Done([self, done](const engine::Outcome<PromptAllResponse>& o) {
-    NetworkGroup* group = self.Get();
-    if (group && o.HasValue() && o.value->data) group->m_ListPrompt = o.value->data->rows;
+  LoadPromptList({}, UnauthorizedPopup::Show).Done([done](const engine::Outcome<bool>& o) {
     if (o.Rejected()) return done.Reject(o.reason);
     done.Resolve();
   });
+  return done;
+}
+
+engine::Promise<bool> NetworkGroup::LoadPromptList(CancellationToken token, UnauthorizedPopup unauthorized) {
+  engine::Promise<bool> done;
+  engine::Weak<NetworkGroup> self(this);
+  Send<PromptAllResponse>(BuildRequest(engine::HttpMethod::Get, API::LINK::PROMT_ALL(), {}, STARTUP_TIMEOUT),
+                          std::move(token), unauthorized)
+      .Done([self, done](const engine::Outcome<PromptAllResponse>& o) {
+        NetworkGroup* group = self.Get();
+        const bool isLoaded = group && o.HasValue() && o.value->data;
+        if (isLoaded) group->m_ListPrompt = o.value->data->rows;
+        if (o.Rejected()) return done.Reject(o.reason);
+        if (o.Cancelled()) return done.Cancel();
+        done.Resolve(isLoaded);
+      });
   return done;
 }
 

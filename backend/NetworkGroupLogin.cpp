@@ -32,11 +32,26 @@ std::string ReasonOf(const engine::Outcome<void>& outcome) {
 }  // namespace
 
 engine::Promise<void> NetworkGroup::InitDataAndLogin() {
-  // A retry while a chain runs joins it: two chains would log in twice and raise the login
-  // event twice.
-  if (m_InitChain && m_InitChain->IsPending()) return *m_InitChain;
-  m_InitChain = Settled(RunInitChain(engine::Weak<NetworkGroup>(this)));
+  // Joining keeps one login and one login event per run; but a chain past a login that failed
+  // (or whose token a later 401 cleared) would never log in again.
+  if (m_InitChain && m_InitChain->IsPending()) {
+    if (CanChainStillLogIn()) return *m_InitChain;
+    engine::Log::Info("Start-up: a new chain replaces one past its login");
+  }
+  CancellationToken superseded = m_ChainCancel;
+  ++m_ChainGeneration;
+  m_ChainPastLogin = false;
+  m_ChainCancel = CancellationToken::Create();
+  // After the generation moved on, so that the old chain wakes up knowing it was replaced.
+  superseded.Cancel();
+  m_InitChain = Settled(RunInitChain(engine::Weak<NetworkGroup>(this), m_ChainGeneration));
   return *m_InitChain;
+}
+
+bool NetworkGroup::CanChainStillLogIn() const {
+  if (!m_ChainPastLogin) return true;
+  const ZEV::Game* game = Pool::Get<ZEV::Game>();
+  return game && game->IsLoginSuccess();
 }
 
 engine::Promise<void> NetworkGroup::Settled(const engine::Promise<bool>& step) {
@@ -49,18 +64,24 @@ engine::Promise<void> NetworkGroup::Settled(const engine::Promise<bool>& step) {
   return done;
 }
 
-engine::Promise<bool> NetworkGroup::RunInitChain(engine::Weak<NetworkGroup> self) {
+engine::Promise<bool> NetworkGroup::RunInitChain(engine::Weak<NetworkGroup> self, int generation) {
+  // Each step checks, once awaited, that the object exists and this chain was not replaced; a
+  // replaced chain ends quietly (resolved, nothing shown).
+  auto current = [&self, generation]() -> NetworkGroup* {
+    NetworkGroup* group = self.Get();
+    return group && !group->IsSuperseded(generation) ? group : nullptr;
+  };
   using Step = engine::Promise<void> (GamePlayGroup::*)();
   static constexpr Step STEPS[] = {&GamePlayGroup::InitSqliteDatabase, &GamePlayGroup::RefactorDataV1,
                                    &GamePlayGroup::RefactorDataV2};
   for (Step step : STEPS) {
     GamePlayGroup* store = Pool::Get<GamePlayGroup>();
     if (!store) {
-      if (NetworkGroup* group = self.Get()) group->OnDatabaseFailure("no local store");
+      if (NetworkGroup* group = current()) group->OnDatabaseFailure("no local store");
       co_return engine::Rejection{"no local store"};
     }
     engine::Outcome<void> done = co_await (store->*step)();
-    NetworkGroup* group = self.Get();
+    NetworkGroup* group = current();
     if (!group) co_return true;
     if (!done.Resolved()) {
       group->OnDatabaseFailure(ReasonOf(done));
@@ -68,18 +89,32 @@ engine::Promise<bool> NetworkGroup::RunInitChain(engine::Weak<NetworkGroup> self
     }
   }
 
-  NetworkGroup* group = self.Get();
+  NetworkGroup* group = current();
   if (!group) co_return true;
   engine::Outcome<void> login = co_await group->Login();
+  group = current();
+  if (!group) co_return true;
+  // Only a lost connection rejects the login; its popup is up and its retry runs the chain.
   if (login.Rejected()) co_return engine::Rejection{login.reason};
+  group->m_ChainPastLogin = true;
+  const ZEV::Game* game = Pool::Get<ZEV::Game>();
+  // A failed login has shown the login-failure popup already; the steps go on all the same.
+  const bool isLoggedIn = game && game->IsLoginSuccess();
 
-  group = self.Get();
+  // The popup of a 401 is the chain's to open, so that the player sees it once.
+  engine::Outcome<bool> prompts = co_await group->LoadPromptList(group->m_ChainCancel, UnauthorizedPopup::Defer);
+  group = current();
   if (!group) co_return true;
-  engine::Outcome<void> prompts = co_await group->GetAllPrompt();
-  if (prompts.Rejected()) co_return engine::Rejection{prompts.reason};
+  if (prompts.Rejected() && prompts.reason == LOST_CONNECTION) co_return engine::Rejection{prompts.reason};
+  // The offline mode draws its prompts from configuration: the list is not needed there.
+  const bool isOffline = game && game->isMorvoServer;
+  if (!isOffline && (!prompts.HasValue() || !*prompts.value)) {
+    // Without its prompts and styles the run cannot go on: the popup's retry runs the chain.
+    engine::Log::Error("Start-up: the prompt list did not load");
+    if (isLoggedIn) group->Ui().ShowLoginFailure();
+    co_return engine::Rejection{prompts.Rejected() ? prompts.reason : std::string("no prompt list")};
+  }
 
-  group = self.Get();
-  if (!group) co_return true;
   group->GetPrompt();
   group->GetStyle();
   group->Screens().LoadAllAvatar();
@@ -103,13 +138,17 @@ engine::Promise<bool> NetworkGroup::RunLogin(engine::Weak<NetworkGroup> self) {
 
     // The popup of a 401 waits until no address is left to try.
     engine::Outcome<LoginResponse> answer = co_await group->LoginAsync(UnauthorizedPopup::Defer);
-    if (answer.Rejected()) co_return engine::Rejection{answer.reason};
+    // A lost connection has its own popup, whose retry runs the chain again.
+    if (answer.Rejected() && answer.reason == LOST_CONNECTION) co_return engine::Rejection{answer.reason};
     group = self.Get();
     if (!group) co_return true;
     if (IsUsableLogin(answer)) {
       group->ApplyLogin(*answer.value->data);
       co_return true;
     }
+    // Any other end without a token (402, 429, another status, a time-out, a body that did not
+    // decode, an answer without a token) counts as no answer.
+    if (answer.Rejected()) engine::Log::Warning("Login refused: " + answer.reason);
 
     std::string& base = API::BASE();
     if (!isFallBackTried && base == API::BASE_PRODUCT()) {
@@ -137,8 +176,7 @@ engine::Promise<LoginResponse> NetworkGroup::LoginAsync(UnauthorizedPopup unauth
   body.platform = engine::Application::platform();
   body.idfa = player->advertisingId;
   body.pseudoId = player->firebaseAnalyticID;
-  // No time-out of its own: the client's default limits apply, so the login always settles.
-  return PostAsync<LoginResponse>(API::LINK::LOGIN(), JsonDotNetModule().ToJson(body), 0, {}, unauthorized);
+  return PostAsync<LoginResponse>(API::LINK::LOGIN(), JsonDotNetModule().ToJson(body), STARTUP_TIMEOUT, {}, unauthorized);
 }
 
 void NetworkGroup::ApplyLogin(const LoginResponse::M_Data& data) {

@@ -1,5 +1,8 @@
 #include "backend/UserBalanceDataResponse.h"
 
+#include <cmath>
+#include <limits>
+
 namespace ZEV {
 
 std::string UserBalanceDataResponse::CurrencyName() const {
@@ -18,12 +21,21 @@ void UserBalanceDataResponse::SetCurrencyCode(engine::JsonNode value) {
   }
 }
 
+void UserBalanceDataResponse::SetBalance(engine::JsonNode value) {
+  hasBalance = false;
+  if (!value.is_number()) return;
+  const double amount = value.get<double>();
+  if (!std::isfinite(amount) || amount < 0 || amount > static_cast<double>(std::numeric_limits<float>::max())) return;
+  balance = static_cast<float>(amount);
+  hasBalance = true;
+}
+
 const engine::JsonTable<UserBalanceDataResponse>& UserBalanceDataResponse::JsonTable() {
   using R = UserBalanceDataResponse;
   static const auto table = engine::JsonTable<R>()
                                 .Field("currencyId", &R::currencyId)
                                 .Property("currencyCode", &R::CurrencyName, &R::SetCurrencyCode)
-                                .Field("balance", &R::balance)
+                                .Property("balance", &R::Balance, &R::SetBalance)
                                 .Field("secondCountdown", &R::secondCountdown);
   return table;
 }

@@ -79,6 +79,13 @@ void ZarvoGirlFriendController::MirrorBalance(const UserBalanceResponse& answer,
   PlayerSecret* player = Pool::Get<PlayerSecret>();
   UIGroup* ui = Pool::Get<UIGroup>();
   for (const UserBalanceDataResponse& entry : answer.data) {
+    if (!entry.IsUsable()) {
+      // A value that did not decode is no balance: the stored one stays.
+      engine::Log::Warning("Wallet entry skipped: " +
+                           std::string(entry.currencyCode ? "its balance is not a usable amount" : "unknown currency") +
+                           " (currency id " + std::to_string(entry.currencyId) + ")");
+      continue;
+    }
     PlayerSecret::CurrencyType type;
     if (entry.Is(PlayerSecret::CurrencyType::energy)) {
       type = PlayerSecret::CurrencyType::energy;
@@ -121,26 +128,34 @@ const EconomyConfig& ZarvoGirlFriendController::Economy() {
 }
 
 engine::Promise<Response> ZarvoGirlFriendController::UserUnlockGallery(int32_t galleryNumber,
-                                                                       PlayerSecret::CurrencyType currencyCode) {
+                                                                       PlayerSecret::CurrencyType currencyCode,
+                                                                       int64_t companionId) {
   UnlockGalleryRequest body;
   body.galleryNumber = galleryNumber;
   body.currencyCode = currencyCode;
-  return PostAsync<Response>(API::LINK::GALLERY_UNLOCK(), JsonDotNetModule().ToJson(body));
+  if (companionId < 0) {
+    const PlayerSecret* player = Pool::Get<PlayerSecret>();
+    if (player && player->curGF) companionId = player->curGF->id;
+  }
+  // Without a companion to name, the action has no name: no key rather than one shared by all.
+  const IdempotencyKey key = companionId >= 0 ? IdempotencyKey::ForGalleryUnlock(companionId, galleryNumber) : IdempotencyKey();
+  return PostAsync<Response>(API::LINK::GALLERY_UNLOCK(), JsonDotNetModule().ToJson(body), key);
 }
 
 engine::Promise<Response> ZarvoGirlFriendController::UserUnlockGF(int32_t slotNumber, PlayerSecret::CurrencyType currencyCode) {
   UnlockSlotRequest body;
   body.slotNumber = slotNumber;
   body.currencyCode = currencyCode;
-  return PostAsync<Response>(API::LINK::GF_UNLOCK(), JsonDotNetModule().ToJson(body));
+  return PostAsync<Response>(API::LINK::GF_UNLOCK(), JsonDotNetModule().ToJson(body),
+                             IdempotencyKey::ForSlotUnlock(slotNumber));
 }
 
 engine::Promise<RefillRequiresResponse> ZarvoGirlFriendController::RefillRequired() {
   return PostAsync<RefillRequiresResponse>(API::LINK::REFILL_CHECK_REQUIRED(), EMPTY_BODY);
 }
 
-engine::Promise<Response> ZarvoGirlFriendController::RefillByCurrency() {
-  return PostAsync<Response>(API::LINK::REFILL_BY_CURRENCY(), EMPTY_BODY);
+engine::Promise<Response> ZarvoGirlFriendController::RefillByCurrency(const IdempotencyKey& key) {
+  return PostAsync<Response>(API::LINK::REFILL_BY_CURRENCY(), EMPTY_BODY, key);
 }
 
 engine::Promise<Response> ZarvoGirlFriendController::RefillByRWA() {

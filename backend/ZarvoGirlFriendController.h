@@ -39,10 +39,15 @@ public:
   engine::Promise<UserBalanceResponse> UserCheckBalance(bool isHaveEffect);
   engine::Promise<PaymentConfigResponse> UserPaymentConfig();
   // The unlocks and refills only pass the answer on; callers raise "GamePlay.UPDATE_CURRENCY".
-  engine::Promise<Response> UserUnlockGallery(int32_t galleryNumber, PlayerSecret::CurrencyType currencyCode);
+  // Each paid one carries the idempotency key of its action, so trying it again after a lost
+  // answer is not charged twice: a gallery slot by companion and slot number (companionId -1:
+  // the current companion), a companion slot by its number, a refill by gold by the key the
+  // caller made for the tap (a new one by default: a new tap).
+  engine::Promise<Response> UserUnlockGallery(int32_t galleryNumber, PlayerSecret::CurrencyType currencyCode,
+                                              int64_t companionId = -1);
   engine::Promise<Response> UserUnlockGF(int32_t slotNumber, PlayerSecret::CurrencyType currencyCode);
   engine::Promise<RefillRequiresResponse> RefillRequired();
-  engine::Promise<Response> RefillByCurrency();
+  engine::Promise<Response> RefillByCurrency(const IdempotencyKey& key = IdempotencyKey::ForTap("refill"));
   engine::Promise<Response> RefillByRWA();
   // Seconds to the next energy point; -1 without a wallet or at the maximum.
   float EnergyNextTimeFill() const;

@@ -10,6 +10,9 @@ namespace ZEV {
 PopupNoInternet* PopupNoInternet::Create(engine::Node* parent) {
   auto* popup = CreatePopup<PopupNoInternet>(parent, "PopupNoInternet", "No connection", {900, 700});
   engine::Node* body = popup->mainPanel.Get();
+  // Retry is the only way on: closing would leave the loading screen waiting for a login that
+  // nothing starts.
+  if (auto* close = popup->btnClose.Get()) close->gameObject()->SetActive(false);
   ScreenLayout::AddLabel(body, "TxtMessage", "Please check your internet connection and try again.", {0, 60},
                          {760, 200});
   popup->btnRetry = ScreenLayout::AddButton(body, "BtnRetry", "Retry", {0, -190});
@@ -26,6 +29,8 @@ void PopupNoInternet::ShowLostConnection() {
 }
 
 void PopupNoInternet::ShowLoginFail() {
+  // Several requests of one failed start-up can each report it: the player sees it once.
+  if (m_IsShowLoginFail && IsShow()) return;
   Show();
   m_IsShowLoginFail = true;
   engine::Weak<PopupNoInternet> self(this);

@@ -246,6 +246,27 @@ TEST_F(BackendNetwork, TheTokenNeverReachesTheLogOrTheDialog) {
   EXPECT_EQ(LogMask::Body(R"(broken {"accessToken":"abc" )", "").find("abc"), std::string::npos);
 }
 
+TEST_F(BackendNetwork, LogLinesCarryAtMostTwoKilobytesOfABody) {
+  const std::string pad(3 << 20, 'x');
+  for (int status : {200, 500}) {
+    nettest::RawServer raw(nettest::RawServer::Answer(status, R"({"statusCode":"200","data":{"count":1,"pad":")" + pad + R"("}})"));
+    API::UseServer(raw.Base());
+    API::ApplySettings(nlohmann::json{{"connectivityProbe", server.Url("/generate_204")}});
+    logs.clear();
+    auto o = Wait(net->GetAsync<AnyAnswer>(raw.Base() + STYLE));
+    EXPECT_EQ(o.HasValue(), status == 200);
+    ASSERT_TRUE(LogsMention(status == 200 ? "Success: " : "Status Code: 500"));
+    EXPECT_TRUE(LogsMention(" bytes)")) << status;
+    for (const auto& line : logs) EXPECT_LE(line.size(), LogMask::MAX_LOGGED_BYTES + 64) << status;
+  }
+  // A cut never splits a character.
+  const std::string accents(3000, 'a');
+  std::string mixed = "\"" + accents.substr(0, 2046) + "\xC3\xA9" + accents + "\"";
+  const std::string cut = LogMask::Body(mixed, "");
+  EXPECT_EQ(cut.substr(0, 2047), mixed.substr(0, 2047));
+  EXPECT_EQ(cut[2047], '.');
+}
+
 enum class Settle { Record, NoResult, Rejected };
 
 TEST_F(BackendNetwork, StatusMatrix) {

@@ -145,6 +145,34 @@ TEST_F(EndpointsRawEconomy, UnknownCurrenciesAreSkipped) {
   EXPECT_FALSE(net->userBalanceEnergy.has_value());
 }
 
+TEST_F(EndpointsRawEconomy, EntriesWhoseValuesDoNotDecodeAreSkippedAndTheOldBalanceStays) {
+  struct Case {
+    const char* name;
+    nlohmann::json gold;  // the gold entry of the answer
+  };
+  const Case cases[] = {
+      {"balance of the wrong type", {{"currencyId", 1}, {"currencyCode", "gold"}, {"balance", "lots"}}},
+      {"balance out of float range", {{"currencyId", 1}, {"currencyCode", "gold"}, {"balance", 1e39}}},
+      {"negative balance", {{"currencyId", 1}, {"currencyCode", "gold"}, {"balance", -5}}},
+      {"no balance", {{"currencyId", 1}, {"currencyCode", "gold"}}},
+      {"currency of the wrong type", {{"currencyId", 1}, {"currencyCode", true}, {"balance", 7}}},
+      {"currency out of range", {{"currencyId", 1}, {"currencyCode", 42}, {"balance", 7}}},
+  };
+  Build();
+  for (const Case& c : cases) {
+    nlohmann::json wallet = {
+        {"statusCode", "200"},
+        {"data", {c.gold, {{"currencyId", 2}, {"currencyCode", "energy"}, {"balance", 30}, {"secondCountdown", 60}}}}};
+    nettest::RawServer raw(nettest::RawServer::Answer(200, wallet.dump()));
+    ASSERT_TRUE(ZEV::API::UseServer(raw.Base()));
+    player->SetCurrency(Currency::gold, 200);
+    player->SetCurrency(Currency::energy, 1);
+    ASSERT_TRUE(Wait(net->UserCheckBalance(false)).HasValue()) << c.name;
+    EXPECT_FLOAT_EQ(player->GetCurrency(Currency::gold), 200) << c.name;
+    EXPECT_FLOAT_EQ(player->GetCurrency(Currency::energy), 30) << c.name;
+  }
+}
+
 TEST_F(EndpointsRawEconomy, AnIncompletePriceConfigurationKeepsTheOneInUse) {
   config->economyDataConfig->config.energyCoolDown = 90;
   nlohmann::json prices = {{"statusCode", "200"},

@@ -87,6 +87,13 @@ inline sorrel::server::RouteFault Fault(int status, int times = -1) {
   return f;
 }
 
+inline sorrel::server::RouteFault Delayed(int delayMs, int times = -1) {
+  sorrel::server::RouteFault f;
+  f.delayMs = delayMs;
+  f.times = times;
+  return f;
+}
+
 inline const char* LOGIN_PATH = "/api/auth/login-anonymous";
 
 class EndpointsTest : public ::testing::Test {

@@ -139,25 +139,25 @@ TEST_F(EndpointsLogin, ADatabaseErrorOpensTheLoginFailurePopupAndSendsNothing) {
 TEST_F(EndpointsLogin, OnALocalServerAFailedLoginShowsThePopupOnceAndTheChainGoesOn) {
   server.Control().SetFault(LOGIN_PATH, Fault(401));
   Build();
+  // The prompt list still goes out, answered 401 without a token: that ends the chain, and
+  // the player has seen the popup once.
   auto o = Wait(net->InitDataAndLogin());
-  EXPECT_TRUE(o.Resolved());
+  EXPECT_TRUE(o.Rejected());
   EXPECT_FALSE(game->IsLoginSuccess());
   EXPECT_EQ(server.Control().CountRequests(LOGIN_PATH), 1u);
   EXPECT_EQ(server.Control().CountRequests("/api/system/girlfriend-prompts"), 1u);
   EXPECT_EQ(probe->Count(GamePlay::LOGIN_SUCCESS), 0);
-  EXPECT_GE(ui->loginFailures, 1);
+  EXPECT_EQ(ui->loginFailures, 1);
 }
 
-TEST_F(EndpointsLogin, TheLoginTimesOutOnTheClientsDefaultLimit) {
-  sorrel::server::RouteFault slow;
-  slow.delayMs = 120000;
-  server.Control().SetFault(LOGIN_PATH, slow);
+TEST_F(EndpointsLogin, TheLoginTimesOutOnTheStartUpLimit) {
+  server.Control().SetFault(LOGIN_PATH, Delayed(120000));
   Build();
   auto login = net->Login();
   // Small frames until the request is out (the probe has a short limit of its own), then
-  // 29 s of frames: still waiting; past the default 30 s limit it has given up.
+  // 9 s of frames: still waiting; past the 10 s start-up limit it has given up.
   ASSERT_TRUE(StepUntil([&] { return server.Control().CountRequests(LOGIN_PATH) == 1; }));
-  EXPECT_FALSE(StepUntil([&] { return !login.IsPending(); }, 29, 1.0f));
+  EXPECT_FALSE(StepUntil([&] { return !login.IsPending(); }, ZEV::NetworkGroup::STARTUP_TIMEOUT - 1, 1.0f));
   EXPECT_TRUE(StepUntil([&] { return !login.IsPending(); }, 5, 1.0f));
   EXPECT_EQ(ui->loginFailures, 1);
   EXPECT_EQ(ui->toasts.size(), 1u);
@@ -235,3 +235,110 @@ TEST_F(EndpointsFallBack, BothAddressesFailingShowThePopupOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+sorrel::server::RouteFault Broken(int times = -1) {
+  sorrel::server::RouteFault f;
+  f.malformedBody = true;
+  f.times = times;
+  return f;
+}
+
+const char* PROMPTS_PATH = "/api/system/girlfriend-prompts";
+
+}  // namespace
+
+TEST_F(EndpointsLogin, EveryStartUpFailureButALostConnectionLeavesOneLoginFailurePopupWhoseRetryLogsIn) {
+  struct Case {
+    const char* name;
+    const char* path;
+    sorrel::server::RouteFault fault;
+  };
+  const Case cases[] = {
+      {"login 402", LOGIN_PATH, Fault(402)},        {"login 429", LOGIN_PATH, Fault(429)},
+      {"login 500", LOGIN_PATH, Fault(500)},        {"login garbage", LOGIN_PATH, Broken()},
+      {"prompts 401", PROMPTS_PATH, Fault(401)},    {"prompts 402", PROMPTS_PATH, Fault(402)},
+      {"prompts 429", PROMPTS_PATH, Fault(429)},    {"prompts 500", PROMPTS_PATH, Fault(500)},
+      {"prompts garbage", PROMPTS_PATH, Broken()},
+  };
+  Build();
+  for (const Case& c : cases) {
+    server.Control().SetFault(c.path, c.fault);
+    game->accessToken.clear();
+    player->accessToken.clear();  // a fresh install each time
+    ui->loginFailures = 0;
+    EXPECT_TRUE(Wait(net->InitDataAndLogin()).Rejected()) << c.name;
+    EXPECT_EQ(ui->loginFailures, 1) << c.name;
+
+    server.Control().ClearFaults();
+    EXPECT_TRUE(Wait(net->InitDataAndLogin()).Resolved()) << c.name;
+    EXPECT_TRUE(game->IsLoginSuccess()) << c.name;
+    EXPECT_FALSE(net->ListPrompt().empty()) << c.name;
+    EXPECT_EQ(ui->loginFailures, 1) << c.name;
+  }
+}
+
+TEST_F(EndpointsLogin, ALoginAnswerWithoutATokenIsAFailedLogin) {
+  nettest::RawServer raw(nettest::RawServer::Answer(200, R"({"statusCode":"200","data":{"accessToken":""}})"));
+  ASSERT_TRUE(API::UseServer(raw.Base()));
+  ZEV::API::ApplySettings({{"connectivityProbe", server.Url("/generate_204")}});
+  Build();
+  Wait(net->InitDataAndLogin());
+  EXPECT_FALSE(game->IsLoginSuccess());
+  EXPECT_EQ(ui->loginFailures, 1);
+  EXPECT_EQ(probe->Count(GamePlay::LOGIN_SUCCESS), 0);
+}
+
+TEST_F(EndpointsLogin, ARetryDuringASlowStepAfterAFailedLoginStartsAChainThatLogsIn) {
+  server.Control().SetFault(LOGIN_PATH, Fault(500, 1));
+  server.Control().SetFault(PROMPTS_PATH, Delayed(60000, 1));
+  Build();
+  auto first = net->InitDataAndLogin();
+  ASSERT_TRUE(StepUntil([&] { return server.Control().CountRequests(PROMPTS_PATH) == 1; }));
+  EXPECT_EQ(ui->loginFailures, 1);
+  EXPECT_TRUE(first.IsPending());
+
+  // The popup's retry: the running chain is past a failed login, so a new one starts.
+  auto second = net->InitDataAndLogin();
+  EXPECT_TRUE(Wait(second).Resolved());
+  EXPECT_TRUE(game->IsLoginSuccess());
+  EXPECT_EQ(server.Control().CountRequests(LOGIN_PATH), 2u);
+  EXPECT_EQ(probe->Count(GamePlay::LOGIN_SUCCESS), 1);
+  // The replaced chain ended quietly: its slow request was dropped and nothing more was shown.
+  EXPECT_TRUE(Wait(first).Resolved());
+  EXPECT_EQ(ui->loginFailures, 1);
+  EXPECT_FALSE(net->ListPrompt().empty());
+}
+
+TEST_F(EndpointsLogin, ARetryJoinsARunningChainThatIsLoggedIn) {
+  server.Control().SetFault(PROMPTS_PATH, Delayed(300));
+  Build();
+  auto first = net->InitDataAndLogin();
+  ASSERT_TRUE(StepUntil([&] { return server.Control().CountRequests(PROMPTS_PATH) == 1; }));
+  ASSERT_TRUE(game->IsLoginSuccess());
+  auto second = net->InitDataAndLogin();
+  EXPECT_TRUE(Wait(second).Resolved());
+  EXPECT_TRUE(first.GetOutcome().Resolved());
+  EXPECT_EQ(server.Control().CountRequests(PROMPTS_PATH), 1u);
+}
+
+TEST_F(EndpointsLogin, A401ToARequestSentBeforeTheLoginLeavesTheNewLoginStanding) {
+  sorrel::server::RouteFault late = Delayed(300, 1);
+  late.status = 401;
+  server.Control().SetFault("/api/system/girlfriend-style", late);
+  Build();
+  auto early = net->GetStyle();  // sent without a token
+  ASSERT_TRUE(StepUntil([&] { return server.Control().CountRequests("/api/system/girlfriend-style") == 1; }));
+  ASSERT_TRUE(Wait(net->Login()).Resolved());
+  ASSERT_TRUE(game->IsLoginSuccess());
+  Wait(early);
+  EXPECT_TRUE(game->IsLoginSuccess());
+  EXPECT_EQ(ui->loginFailures, 0);
+
+  // A 401 to a request that carried the current token still ends the login.
+  server.Control().SetFault("/api/system/girlfriend-style", Fault(401, 1));
+  Wait(net->GetStyle());
+  EXPECT_FALSE(game->IsLoginSuccess());
+  EXPECT_EQ(ui->loginFailures, 1);
+}
