@@ -4,7 +4,10 @@
 
 namespace sorrel::server {
 
-Backend::Backend(Store& store_, ServerControl& control_) : store(store_), control(control_), catalog(Catalog::Get()) {}
+Backend::Backend(Store& store_, ServerControl& control_)
+    : store(store_), control(control_), catalog(Catalog::Get()), answeredKeys(store_)
+{
+}
 
 Store::User Backend::FreshUser() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/AnsweredKeys.h"
 #include "server/Catalog.h"
 #include "server/EnergyMeter.h"
 #include "server/FloodGuard.h"
@@ -26,6 +27,7 @@ public:
     const PaymentConfig economy;
     const Catalog& catalog;
     FloodGuard flood;
+    AnsweredKeys answeredKeys;
 
     int64_t NowMs() const { return control.GetClock().NowMs(); }
     void SetBaseUrl(const std::string& baseUrl) { m_BaseUrl = baseUrl; }

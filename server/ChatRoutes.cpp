@@ -10,6 +10,7 @@
 #include <charconv>
 #include <httplib.h>
 #include <limits>
+#include <optional>
 
 namespace sorrel::server {
 
@@ -52,12 +53,32 @@ nlohmann::json ChatData(int64_t id, const std::string& content, int64_t botId, d
             {"convertedMessage", ""}};
 }
 
+// Only her own player talks to a companion, and nothing is charged or stored for one that is not
+// the player's.
+Reply NotHers() { return Envelope::Fail(404, "No such companion"); }
+
+struct Answered {
+    int64_t id = 0;
+    std::string reply;
+};
+
+// A resent message that the last exchange with her already stored and answered (its answer was
+// lost on the way): her stored reply, so the resend is neither charged nor stored again.
+std::optional<Answered> AnsweredResend(Backend& backend, int64_t userId, int64_t botId, const std::string& content)
+{
+    const auto rows = backend.store.ListChats(userId, botId, 0, 2, true);
+    if (rows.size() < 2 || rows[0].from != "bot" || rows[1].from != "user" || rows[1].content != content) {
+        return std::nullopt;
+    }
+    return Answered{rows[1].id, rows[0].content};
+}
+
 Reply NormalChat(Backend& backend, int64_t userId, JsonInput& in, const std::string& content, int64_t botId, int64_t count)
 {
     const int64_t personaKey = in.Integer("personaKey", Need::Optional, -1);
     in.Bool("isDebug", Need::Optional);
     const std::string currency = in.String("currencyCode", Need::Required, "", 40);
-    in.Bool("isResend", Need::Optional);
+    const bool isResend = in.Bool("isResend", Need::Optional);
     in.Integer("chatSuggestionVersion", Need::Optional);
     in.Integer("chatSuggestionVer", Need::Optional);
     if (in.Ok() && JsonInput::Trim(content).empty()) {
@@ -69,6 +90,14 @@ Reply NormalChat(Backend& backend, int64_t userId, JsonInput& in, const std::str
     const auto price = backend.economy.ChatPrice(currency);
     if (!price || !Backend::IsWalletCurrency(currency)) {
         return Envelope::Fail(400, "Chat is not paid in " + currency);
+    }
+    if (!backend.store.GetCompanion(userId, botId)) {
+        return NotHers();
+    }
+    if (isResend) {
+        if (auto answered = AnsweredResend(backend, userId, botId, content)) {
+            return Envelope::Ok(ChatData(answered->id, content, botId, *price, answered->reply, nlohmann::json::array()));
+        }
     }
     if (!backend.flood.Allow(userId, backend.NowMs(), backend.control.ChatFloodLimit())) {
         return Envelope::Fail(429, Envelope::TOO_MANY);
@@ -94,6 +123,9 @@ Reply StoryChat(Backend& backend, int64_t userId, JsonInput& in, const std::stri
     }
     if (!in.Ok()) {
         return Envelope::Fail(400, in.Error());
+    }
+    if (!backend.store.GetCompanion(userId, botId)) {
+        return NotHers();
     }
     if (!backend.flood.Allow(userId, backend.NowMs(), backend.control.ChatFloodLimit())) {
         return Envelope::Fail(429, Envelope::TOO_MANY);

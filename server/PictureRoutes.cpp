@@ -12,12 +12,14 @@
 #include <charconv>
 #include <httplib.h>
 #include <limits>
+#include <mutex>
 
 namespace sorrel::server {
 
 namespace {
 using Need = JsonInput::Need;
 constexpr int64_t MAX_PICTURES = 4;
+constexpr int64_t SHARED_OWNER = 0; // pictures of no user: the seed sets of the styles
 constexpr const char* MODEL = "sorrel-procedural-1";
 constexpr const char* NEGATIVE_PROMPT = "blurry, low quality, extra fingers, watermark";
 
@@ -124,6 +126,20 @@ Reply Generate(Backend& backend, const Router::Call& call, bool forCompanion)
     return Envelope::Ok(ImagesAnswer(wanted, backend.catalog.FindStyle(wanted.style), images));
 }
 
+// The style's shared pictures, enough for the largest search; drawn the first time the style
+// is searched.
+void EnsureSeedSet(Backend& backend, const std::string& style)
+{
+    static std::mutex s_Seeding;
+    std::lock_guard lock(s_Seeding);
+    Wanted seed;
+    seed.style = style;
+    for (int64_t have = backend.store.CountSharedPictures(style); have < MAX_PICTURES; ++have) {
+        seed.prompt = "seed " + std::to_string(have + 1);
+        Draw(backend, SHARED_OWNER, seed, style + ".seed" + std::to_string(have + 1));
+    }
+}
+
 Reply RandomPick(Backend& backend, const Router::Call& call)
 {
     JsonInput in = JsonInput::Parse(call.request.body);
@@ -131,16 +147,18 @@ Reply RandomPick(Backend& backend, const Router::Call& call)
     wanted.style = in.String("style", Need::Required, "", 100);
     wanted.prompt = in.String("prompt", Need::Optional, "", 1000);
     wanted.size = in.Integer("size", Need::Optional, 1, 1, MAX_PICTURES);
+    if (in.Ok() && !backend.catalog.HasStyle(wanted.style)) {
+        in.Fail("No such style: " + wanted.style);
+    }
     if (!in.Ok()) {
         return Envelope::Fail(400, in.Error());
     }
+    // A search costs nothing, so it only hands out what exists: the player's own pictures and
+    // the shared seed set of the style (drawn once, owned by no one), never another player's.
+    EnsureSeedSet(backend, wanted.style);
     nlohmann::json images = nlohmann::json::array();
-    for (const Store::Picture& picture : backend.store.PicturesOfStyle(wanted.style, wanted.size)) {
+    for (const Store::Picture& picture : backend.store.PicturesOfStyle(wanted.style, call.userId, wanted.size)) {
         images.push_back(ImageJson(backend, picture, "SERVER_SEARCH"));
-    }
-    // Too few stored pictures of the style: draw the rest (searching costs nothing).
-    while (static_cast<int64_t>(images.size()) < wanted.size) {
-        images.push_back(ImageJson(backend, Draw(backend, call.userId, wanted, SeedFor("")), "SERVER_SEARCH"));
     }
     return Envelope::Ok(ImagesAnswer(wanted, backend.catalog.FindStyle(wanted.style), images));
 }

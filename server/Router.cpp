@@ -2,6 +2,7 @@
 
 #include "server/Backend.h"
 #include "server/Envelope.h"
+#include "server/GuardedHttpServer.h"
 #include "server/Log.h"
 #include "server/Tokens.h"
 
@@ -43,7 +44,10 @@ void Write(httplib::Response& response, const Reply& reply)
 }
 } // namespace
 
-Router::Router(httplib::Server& http, Backend& backend) : m_Http(http), m_Backend(backend) {}
+Router::Router(httplib::Server& http, Backend& backend, size_t maxBodyBytes)
+    : m_Http(http), m_Backend(backend), m_MaxBodyBytes(maxBodyBytes)
+{
+}
 
 void Router::Get(const std::string& pattern, const std::string& route, Access access, Handler handler)
 {
@@ -76,11 +80,17 @@ void Router::Handle(const std::string& route, Access access, const Handler& hand
                     httplib::Response& response)
 {
     const auto started = std::chrono::steady_clock::now();
+    // A chunked body is only measured once decoded.
+    if (request.body.size() > m_MaxBodyBytes) {
+        Write(response, Envelope::Fail(413, "The body is too large"));
+        return;
+    }
     m_Backend.control.Record(RecordOf(request));
 
     Reply reply;
     bool answered = false;
-    if (const auto fault = m_Backend.control.TakeFault(request.method, route, request.path)) {
+    const auto fault = m_Backend.control.TakeFault(request.method, route, request.path);
+    if (fault) {
         if (fault->delayMs > 0 && !WaitFor(fault->delayMs)) {
             Write(response, Envelope::Fail(503, "Server stopping"));
             return;
@@ -111,17 +121,34 @@ void Router::Handle(const std::string& route, Access access, const Handler& hand
     }
 
     if (!answered) {
-        try {
-            reply = handler(call);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Route ") + route + " failed: " + e.what());
-            reply = Envelope::Fail(500, "Internal server error");
+        const bool keyed = access == Access::Token && request.method == "POST" && request.has_header(AnsweredKeys::HEADER);
+        if (keyed) {
+            reply = m_Backend.answeredKeys.Answer(call.userId, request.get_header_value(AnsweredKeys::HEADER), request.path,
+                                                  request.body, m_Backend.NowMs(),
+                                                  [&] { return Run(route, handler, call); });
+        } else {
+            reply = Run(route, handler, call);
         }
+    }
+    if (fault && fault->dropAnswer) {
+        Log::Debug(request.method + " " + route + " answered, and the answer dropped as asked");
+        GuardedHttpServer::ResetConnection();
+        return;
     }
     Write(response, reply);
 
     const auto spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     Log::Debug(request.method + " " + route + " -> " + std::to_string(reply.status) + " (" + std::to_string(spent) + " ms)");
+}
+
+Reply Router::Run(const std::string& route, const Handler& handler, const Call& call)
+{
+    try {
+        return handler(call);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Route ") + route + " failed: " + e.what());
+        return Envelope::Fail(500, "Internal server error");
+    }
 }
 
 } // namespace sorrel::server

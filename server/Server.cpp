@@ -5,6 +5,7 @@
 #include "server/ChatRoutes.h"
 #include "server/ContentRoutes.h"
 #include "server/Envelope.h"
+#include "server/GuardedHttpServer.h"
 #include "server/Log.h"
 #include "server/PictureRoutes.h"
 #include "server/Router.h"
@@ -21,15 +22,15 @@ namespace sorrel::server {
 
 namespace {
 constexpr const char* HOST = "127.0.0.1";
-constexpr size_t WORKER_THREADS = 32;      // keep-alive clients each hold a worker while connected
 constexpr size_t MAX_BODY_BYTES = 1 << 20; // no route takes more than a few kilobytes
 } // namespace
 
-Server::Server(const std::string& dbPath) : m_Store(Store::Open(dbPath)), m_Http(std::make_unique<httplib::Server>())
+Server::Server(const std::string& dbPath)
+    : m_Store(Store::Open(dbPath)), m_Http(std::make_unique<GuardedHttpServer>(MAX_BODY_BYTES))
 {
     if (m_Store) {
         m_Backend = std::make_unique<Backend>(*m_Store, m_Control);
-        m_Router = std::make_unique<Router>(*m_Http, *m_Backend);
+        m_Router = std::make_unique<Router>(*m_Http, *m_Backend, MAX_BODY_BYTES);
         RegisterRoutes();
     }
 }
@@ -45,8 +46,6 @@ void Server::RegisterRoutes()
     PictureRoutes::Register(*m_Router, *m_Backend);
     SideRoutes::Register(*m_Router, *m_Backend);
 
-    m_Http->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
-    m_Http->set_payload_max_length(MAX_BODY_BYTES);
     m_Http->set_keep_alive_max_count(1000);
     // Answers are small: send them at once instead of waiting for the next segment.
     m_Http->set_tcp_nodelay(true);
@@ -56,12 +55,14 @@ void Server::RegisterRoutes()
         const int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    m_Http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    m_Http->SetErrorHandler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) {
             const int status = res.status;
-            const Reply reply = Envelope::Fail(status, status == 404 ? "Not found" : "Bad request");
+            const char* text = status == 404 ? "Not found" : status == 413 ? "The body is too large" : "Bad request";
+            const Reply reply = Envelope::Fail(status, text);
             res.set_content(reply.body, reply.contentType);
         }
+        return httplib::Server::HandlerResponse::Handled;
     });
     m_Http->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         const Reply reply = Envelope::Fail(500, "Internal server error");
@@ -82,6 +83,7 @@ int Server::Start(int port)
         return -1;
     }
     m_Port = bound;
+    m_Http->WidenAcceptQueue();
     m_Backend->SetBaseUrl(BaseUrl());
     m_Thread = std::thread([this] { m_Http->listen_after_bind(); });
     // Stop only works once the accept loop runs; the socket already queues connections.
@@ -103,6 +105,8 @@ void Server::Stop()
 }
 
 bool Server::IsRunning() const { return m_Http && m_Http->is_running(); }
+
+void Server::SetHeaderDeadline(std::chrono::milliseconds deadline) { m_Http->SetHeaderDeadline(deadline); }
 
 std::string Server::BaseUrl() const { return "http://" + std::string(HOST) + ":" + std::to_string(m_Port); }
 

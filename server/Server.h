@@ -2,19 +2,17 @@
 
 #include "server/ServerControl.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace sorrel::server {
 
 class Backend;
+class GuardedHttpServer;
 class Router;
 class Store;
 
@@ -55,6 +53,8 @@ public:
     std::optional<double> Balance(int64_t userId, const std::string& currency);
     // The user a login token belongs to.
     std::optional<int64_t> UserForToken(const std::string& token);
+    // How long a request's line and headers may take to arrive (5 s unless a test shortens it).
+    void SetHeaderDeadline(std::chrono::milliseconds deadline);
 
 private:
     void RegisterRoutes();
@@ -62,7 +62,7 @@ private:
     ServerControl m_Control;
     std::unique_ptr<Store> m_Store;
     std::unique_ptr<Backend> m_Backend;
-    std::unique_ptr<httplib::Server> m_Http;
+    std::unique_ptr<GuardedHttpServer> m_Http;
     std::unique_ptr<Router> m_Router;
     std::thread m_Thread;
     int m_Port = -1;

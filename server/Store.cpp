@@ -97,6 +97,9 @@ CREATE TABLE IF NOT EXISTS pictures (
   id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, name TEXT NOT NULL UNIQUE, style TEXT NOT NULL,
   prompt TEXT NOT NULL, seed TEXT NOT NULL, png BLOB NOT NULL, created_ms INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS pictures_by_style ON pictures(style);
+CREATE TABLE IF NOT EXISTS answered_keys (
+  user_id INTEGER NOT NULL, key TEXT NOT NULL, fingerprint TEXT NOT NULL, status INTEGER NOT NULL, body TEXT NOT NULL,
+  content_type TEXT NOT NULL, created_ms INTEGER NOT NULL, PRIMARY KEY (user_id, key));
 CREATE TABLE IF NOT EXISTS saved_pictures (
   id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL, companion_id INTEGER NOT NULL,
   image_id INTEGER NOT NULL, seed TEXT NOT NULL, image_url TEXT NOT NULL, prompt TEXT NOT NULL,
@@ -325,13 +328,14 @@ std::optional<Store::Picture> Store::GetPicture(int64_t id)
     return ReadPicture(q);
 }
 
-std::vector<Store::Picture> Store::PicturesOfStyle(const std::string& style, int64_t limit)
+std::vector<Store::Picture> Store::PicturesOfStyle(const std::string& style, int64_t userId, int64_t limit)
 {
     std::lock_guard lock(m_Mutex);
     SQLite::Statement q(*m_Db, "SELECT id, user_id, name, style, prompt, seed FROM pictures WHERE style = ? "
-                               "ORDER BY RANDOM() LIMIT ?");
+                               "AND user_id IN (?, 0) ORDER BY RANDOM() LIMIT ?");
     q.bind(1, style);
-    q.bind(2, limit);
+    q.bind(2, userId);
+    q.bind(3, limit);
     std::vector<Picture> list;
     while (q.executeStep()) {
         list.push_back(ReadPicture(q));
@@ -364,12 +368,61 @@ int64_t Store::CountSavedPictures(int64_t userId)
     return q.getColumn(0).getInt64();
 }
 
+int64_t Store::CountSharedPictures(const std::string& style)
+{
+    std::lock_guard lock(m_Mutex);
+    SQLite::Statement q(*m_Db, "SELECT COUNT(*) FROM pictures WHERE style = ? AND user_id = 0");
+    q.bind(1, style);
+    q.executeStep();
+    return q.getColumn(0).getInt64();
+}
+
+std::optional<Store::KeptAnswer> Store::FindAnswer(int64_t userId, const std::string& key, int64_t notBeforeMs)
+{
+    std::lock_guard lock(m_Mutex);
+    SQLite::Statement q(*m_Db, "SELECT fingerprint, status, body, content_type FROM answered_keys "
+                               "WHERE user_id = ? AND key = ? AND created_ms >= ?");
+    q.bind(1, userId);
+    q.bind(2, key);
+    q.bind(3, notBeforeMs);
+    if (!q.executeStep()) {
+        return std::nullopt;
+    }
+    KeptAnswer answer;
+    answer.fingerprint = q.getColumn(0).getString();
+    answer.status = q.getColumn(1).getInt();
+    answer.body = q.getColumn(2).getString();
+    answer.contentType = q.getColumn(3).getString();
+    return answer;
+}
+
+void Store::KeepAnswer(int64_t userId, const std::string& key, const KeptAnswer& answer, int64_t nowMs, int64_t forgetBeforeMs)
+{
+    std::lock_guard lock(m_Mutex);
+    SQLite::Transaction transaction(*m_Db);
+    SQLite::Statement forget(*m_Db, "DELETE FROM answered_keys WHERE user_id = ? AND created_ms < ?");
+    forget.bind(1, userId);
+    forget.bind(2, forgetBeforeMs);
+    forget.exec();
+    SQLite::Statement q(*m_Db, "INSERT OR REPLACE INTO answered_keys (user_id, key, fingerprint, status, body, content_type, "
+                               "created_ms) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    q.bind(1, userId);
+    q.bind(2, key);
+    q.bind(3, answer.fingerprint);
+    q.bind(4, answer.status);
+    q.bind(5, answer.body);
+    q.bind(6, answer.contentType);
+    q.bind(7, nowMs);
+    q.exec();
+    transaction.commit();
+}
+
 void Store::Clear()
 {
     std::lock_guard lock(m_Mutex);
     SQLite::Transaction transaction(*m_Db);
     m_Db->exec("DELETE FROM saved_pictures; DELETE FROM pictures; DELETE FROM chats; DELETE FROM companions; "
-               "DELETE FROM tokens; DELETE FROM users;");
+               "DELETE FROM answered_keys; DELETE FROM tokens; DELETE FROM users;");
     transaction.commit();
 }
 

@@ -86,10 +86,25 @@ public:
     int64_t AddPicture(const Picture& picture, int64_t nowMs);
     std::optional<std::string> PictureBytes(const std::string& name);
     std::optional<Picture> GetPicture(int64_t id);
-    std::vector<Picture> PicturesOfStyle(const std::string& style, int64_t limit);
+    // Pictures of the style owned by the user or shared (user 0), in random order.
+    std::vector<Picture> PicturesOfStyle(const std::string& style, int64_t userId, int64_t limit);
+    int64_t CountSharedPictures(const std::string& style);
     void AddSavedPicture(int64_t userId, int64_t companionId, int64_t imageId, const std::string& seed,
                          const std::string& imageUrl, const std::string& prompt, int64_t nowMs);
     int64_t CountSavedPictures(int64_t userId);
+
+    // Answers kept under a client's idempotency key.
+    struct KeptAnswer {
+        std::string fingerprint; // what the request asked, so a reused key can be told apart
+        int status = 200;
+        std::string body;
+        std::string contentType;
+    };
+    // The answer kept for the user's key, if it was kept at or after notBeforeMs.
+    std::optional<KeptAnswer> FindAnswer(int64_t userId, const std::string& key, int64_t notBeforeMs);
+    // Keeps an answer under the user's key, and forgets that user's answers older than
+    // forgetBeforeMs.
+    void KeepAnswer(int64_t userId, const std::string& key, const KeptAnswer& answer, int64_t nowMs, int64_t forgetBeforeMs);
 
     // Deletes every row of every table.
     void Clear();

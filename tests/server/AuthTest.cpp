@@ -87,7 +87,7 @@ TEST_F(AuthTest, TokenCanBeIgnoredForTests)
 {
     server->Control().SetRequireToken(false);
     EXPECT_EQ(Get("/api/user/balance").status, 200);
-    EXPECT_EQ(Post("/api/chat", ChatBody(1, "hi"), "").status, 200);
+    EXPECT_EQ(Post("/api/chat", ChatBody(CreateCompanion(User{}), "hi"), "").status, 200);
     server->Control().SetRequireToken(true);
     EXPECT_EQ(Get("/api/user/balance").status, 401);
 }

@@ -29,7 +29,7 @@ TEST_F(ChatTest, MoreThanFiveChatsInASecondAnswer429)
 TEST_F(ChatTest, StoryChatsCountTowardsTheFloodToo)
 {
     const User user = Login();
-    const nlohmann::json story = {{"content", "go"}, {"botId", 1}, {"prevChatList", nlohmann::json::array()},
+    const nlohmann::json story = {{"content", "go"}, {"botId", CreateCompanion(user)}, {"prevChatList", nlohmann::json::array()},
                                   {"promptId", 1},   {"chatTemplateId", -1}, {"userChatCount", 1}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Post("/api/chat", story, user.token).status, 200);
@@ -98,12 +98,13 @@ TEST_F(ChatTest, RepliesSpeakInThePersonaVoiceAndOfferOptions)
 TEST_F(ChatTest, StoryAnswersCarryOptionsOfEveryKind)
 {
     const User user = Login();
+    const int64_t bot = CreateCompanion(user);
     server->Control().SetChatFloodLimit(0);
     std::set<std::string> types;
     int64_t option = -1;
     for (int turn = 0; turn < 4; ++turn) {
         const Answer answer = Post("/api/chat",
-                                   nlohmann::json{{"content", "next"}, {"botId", 9}, {"prevChatList", nlohmann::json::array()},
+                                   nlohmann::json{{"content", "next"}, {"botId", bot}, {"prevChatList", nlohmann::json::array()},
                                                   {"promptId", 3}, {"chatTemplateId", option}, {"userChatCount", turn + 1}},
                                    user.token);
         ASSERT_EQ(answer.status, 200) << answer.body;
@@ -119,6 +120,43 @@ TEST_F(ChatTest, StoryAnswersCarryOptionsOfEveryKind)
         option = options[0]["id"];
     }
     EXPECT_EQ(types, (std::set<std::string>{"NS", "SA", "HS", "ER"}));
+}
+
+TEST_F(ChatTest, AResendOfAnAnsweredMessageGivesTheStoredReplyWithoutACharge)
+{
+    const User user = Login();
+    const int64_t bot = CreateCompanion(user);
+    const Answer first = Post("/api/chat", ChatBody(bot, "did you get this?", "gold", 1), user.token);
+    ASSERT_EQ(first.status, 200);
+    nlohmann::json resend = ChatBody(bot, "did you get this?", "gold", 2);
+    resend["isResend"] = true;
+    const Answer again = Post("/api/chat", resend, user.token);
+    ASSERT_EQ(again.status, 200);
+    EXPECT_EQ(again.Data()["id"], first.Data()["id"]);
+    EXPECT_EQ(again.Data()["responseMessage"], first.Data()["responseMessage"]);
+    EXPECT_DOUBLE_EQ(*server->Balance(user.id, "gold"), 199);
+    EXPECT_EQ(Get("/api/chat?botId=" + std::to_string(bot), user.token).Data()["count"], 2);
+
+    // A resend of another text than the last answered one is a message of its own.
+    resend["content"] = "and this?";
+    EXPECT_EQ(Post("/api/chat", resend, user.token).status, 200);
+    EXPECT_DOUBLE_EQ(*server->Balance(user.id, "gold"), 198);
+    EXPECT_EQ(Get("/api/chat?botId=" + std::to_string(bot), user.token).Data()["count"], 4);
+}
+
+TEST_F(ChatTest, AnotherPlayersCompanionIsNotFoundAndNothingIsCharged)
+{
+    const User owner = Login();
+    const int64_t hers = CreateCompanion(owner);
+    const User user = Login("install-2");
+    const nlohmann::json story = {{"content", "go"}, {"botId", hers}, {"prevChatList", nlohmann::json::array()}, {"promptId", 1}};
+    for (const nlohmann::json& body : {ChatBody(hers, "hi"), ChatBody(424242, "hi"), story}) {
+        const Answer answer = Post("/api/chat", body, user.token);
+        EXPECT_EQ(answer.status, 404) << body.dump();
+        EXPECT_TRUE(answer.IsEnvelope());
+    }
+    EXPECT_DOUBLE_EQ(*server->Balance(user.id, "gold"), 200);
+    EXPECT_EQ(Get("/api/chat?botId=" + std::to_string(hers), owner.token).Data()["count"], 0);
 }
 
 TEST_F(ChatTest, BadChatBodiesAnswer400)

@@ -37,7 +37,7 @@ TEST_F(FaultTest, FaultsMatchByPathTemplateAndMethod)
 
     server->Control().SetFault("GET /api/chat", fault);
     EXPECT_EQ(Get("/api/chat?botId=1", user.token).status, 500);
-    EXPECT_EQ(Post("/api/chat", ChatBody(1, "hi"), user.token).status, 200);
+    EXPECT_EQ(Post("/api/chat", ChatBody(CreateCompanion(user), "hi"), user.token).status, 200);
     server->Control().ClearFault("GET /api/chat");
     EXPECT_EQ(Get("/api/chat?botId=1", user.token).status, 200);
 }

@@ -17,6 +17,7 @@ TEST(PersistenceTest, UsersTokensAndHistoryOutliveARestart)
     const std::string db = (dir / "state.db").string();
     std::string token;
     int64_t userId = 0;
+    int64_t botId = 0;
     {
         Server server(db);
         httplib::Client client("127.0.0.1", server.Start(0));
@@ -27,13 +28,18 @@ TEST(PersistenceTest, UsersTokensAndHistoryOutliveARestart)
         userId = data["userInfo"]["userID"];
         server.SetBalance(userId, "gold", 77);
         const httplib::Headers headers{{"x-access-token", token}};
-        client.Post("/api/chat", headers, R"({"content":"remember me","botId":3,"currencyCode":"gold"})", "application/json");
+        const auto made = client.Post("/api/girlfriend", headers, R"({"name":"Mia","imageId":-1,"avatarUrl":"a","seed":"1"})",
+                                      "application/json");
+        ASSERT_TRUE(made);
+        botId = nlohmann::json::parse(made->body)["data"]["id"];
+        const std::string chat = nlohmann::json{{"content", "remember me"}, {"botId", botId}, {"currencyCode", "gold"}}.dump();
+        client.Post("/api/chat", headers, chat, "application/json");
     }
     {
         Server server(db);
         httplib::Client client("127.0.0.1", server.Start(0));
         const httplib::Headers headers{{"x-access-token", token}};
-        const auto history = client.Get("/api/chat?page=1&pageSize=10&order=-id&botId=3", headers);
+        const auto history = client.Get(("/api/chat?page=1&pageSize=10&order=-id&botId=" + std::to_string(botId)).c_str(), headers);
         ASSERT_TRUE(history);
         ASSERT_EQ(history->status, 200);
         EXPECT_EQ(nlohmann::json::parse(history->body)["data"]["count"], 2);

@@ -83,16 +83,37 @@ TEST_F(PictureTest, RegenerationForACompanionKeepsHerSeedAsStem)
     EXPECT_EQ(Post("/api/girlfriend/abc/generate-image", PictureBody(1), user.token).status, 400);
 }
 
-TEST_F(PictureTest, RandomPickReturnsStoredPicturesOfTheStyle)
+TEST_F(PictureTest, RandomPickDrawsFromHerOwnPicturesAndTheSharedSeedsOnly)
 {
     const User user = Login();
-    const auto generated = Generate(user, 2);
-    const Answer answer = Post("/api/image/random-pick", nlohmann::json{{"style", "anime"}, {"prompt", "x"}, {"size", 2}}, user.token);
-    ASSERT_EQ(answer.Data()["images"].size(), 2u);
-    for (const auto& image : answer.Data()["images"]) {
-        EXPECT_EQ(image["source"], "SERVER_SEARCH");
-        EXPECT_NE(std::find(generated.begin(), generated.end(), PathOf(image["imageUrl"])), generated.end());
-    }
+    const User other = Login("install-2");
+    const auto mine = Generate(user, 2);
+    const auto theirs = Generate(other, 4);
+    const auto pick = [&] {
+        return Post("/api/image/random-pick", nlohmann::json{{"style", "anime"}, {"prompt", "x"}, {"size", 4}}, user.token);
+    };
+    const Answer first = pick();
+    ASSERT_EQ(first.status, 200) << first.body;
+    const auto countPictures = [&] {
+        int64_t count = 0;
+        for (int i = 0; i < 30; ++i) {
+            for (const auto& image : pick().Data()["images"]) {
+                const std::string path = PathOf(image["imageUrl"]);
+                EXPECT_EQ(image["source"], "SERVER_SEARCH");
+                EXPECT_EQ(std::find(theirs.begin(), theirs.end(), path), theirs.end()) << "another player's picture";
+                const bool isMine = std::find(mine.begin(), mine.end(), path) != mine.end();
+                const bool isSeed = image["seed"].get<std::string>().rfind("anime.seed", 0) == 0;
+                EXPECT_TRUE(isMine || isSeed) << path;
+                count = std::max<int64_t>(count, image["id"].get<int64_t>());
+            }
+        }
+        return count;
+    };
+    // The seed set is drawn once; searching again stores nothing new.
+    const int64_t newest = countPictures();
+    EXPECT_EQ(countPictures(), newest);
+    EXPECT_EQ(first.Data()["images"].size(), 4u);
+    EXPECT_EQ(Post("/api/image/random-pick", nlohmann::json{{"style", "no-such-style"}, {"size", 1}}, user.token).status, 400);
 }
 
 TEST_F(PictureTest, SavedPicturesJoinTheCompanion)
