@@ -131,8 +131,16 @@ void Router::Handle(const std::string& route, Access access, const Handler& hand
         }
     }
     if (fault && fault->dropAnswer) {
-        Log::Debug(request.method + " " + route + " answered, and the answer dropped as asked");
-        GuardedHttpServer::ResetConnection();
+        // The answer starts, then the connection is reset: the client sees a transfer that
+        // failed (and, having received part of it, does not quietly send the request again).
+        Log::Debug(request.method + " " + route + " answered, and the answer cut off as asked");
+        response.status = reply.status;
+        response.set_content_provider(reply.body.size() + 1, reply.contentType,
+                                      [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(body.data(), body.size() / 2);
+                                          GuardedHttpServer::ResetConnection();
+                                          return false;
+                                      });
         return;
     }
     Write(response, reply);

@@ -34,7 +34,7 @@ struct RouteFault {
     int delayMs = 0;           // wait this long before answering
     bool malformedBody = false; // answer with a body that is not valid JSON (status 200 unless set)
     int times = -1;            // how many requests it applies to; -1 for all of them
-    bool dropAnswer = false;   // run the route (a charge included), then reset the connection unanswered
+    bool dropAnswer = false;   // run the route (a charge included), then cut its answer off with a reset
 };
 
 // The in-process control surface for tests. Only C++ code in the same process reaches it: no
