@@ -11,10 +11,26 @@
 
 namespace ZEV {
 
+namespace {
+
+constexpr float TITLE_GAP = 10;
+
+}  // namespace
+
 PopupUpdate* PopupUpdate::Create(engine::Node* parent) {
-  auto* popup = CreatePopup<PopupUpdate>(parent, "PopupUpdate", "", {900, 760});
+  auto* popup = CreatePopup<PopupUpdate>(parent, "PopupUpdate", "", {1000, 760});
   engine::Node* body = popup->mainPanel.Get();
   if (engine::Node* title = body->Find("Title")) popup->txtTitle = title->GetComponent<engine::ui::Text>();
+  // The recommended update's title shows beside the close button: it keeps clear of it on both
+  // sides, so it stays centred.
+  engine::ui::Text* title = popup->txtTitle.Get();
+  engine::ui::Button* close = popup->btnClose.Get();
+  if (title && close) {
+    engine::ui::RectTransform* closeRect = close->GetRectTransform();
+    const float clearance = -closeRect->AnchoredPosition().x + closeRect->SizeDelta().x + TITLE_GAP;
+    engine::ui::RectTransform* titleRect = title->GetRectTransform();
+    titleRect->SetSizeDelta({-2 * clearance, titleRect->SizeDelta().y});
+  }
   ScreenLayout::AddLabel(body, "TxtMessage", "A new version of the app is ready.", {0, 80}, {760, 200});
   popup->btnUpdate = ScreenLayout::AddButton(body, "BtnUpdate", "UPDATE", {0, -130});
   popup->btnNotNow = ScreenLayout::AddButton(body, "BtnNotNow", "Not now", {0, -290}, {600, 120});

@@ -28,6 +28,7 @@
 #include "engine/platform/FakeSocialSdk.h"
 #include "engine/platform/PlatformSdks.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "home/LoadingGroup.h"
@@ -337,6 +338,10 @@ TEST_F(LoadingTest, BothUpdateTitlesAreDrawnWhole) {
     EXPECT_FALSE(title->IsOverflowing()) << status << ": " << title->GetText();
     EXPECT_EQ(title->CurrentLayout().lines.size(), 1u) << status;
     EXPECT_FALSE(popupUpdate->btnUpdate->gameObject()->GetComponentInChildren<engine::ui::Text>(true)->IsOverflowing());
+    // Nor does the close button cover its end.
+    const engine::Rect titleRect = title->GetRectTransform()->WorldRect();
+    const float titleRight = titleRect.xMin() + (titleRect.width + title->CurrentLayout().width) / 2;
+    EXPECT_LT(titleRight, popupUpdate->btnClose->GetRectTransform()->WorldRect().xMin()) << status;
     popupUpdate->Hide();
     Run(0.5f);
   }
