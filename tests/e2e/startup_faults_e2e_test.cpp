@@ -2,7 +2,11 @@
 // whatever goes wrong on the login or the prompt list, the player reaches one no-connection
 // popup with a working retry within 15 s of stepped time, and once the fault is gone the retry
 // logs in. The popup never shows twice for one failure.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
@@ -65,6 +69,32 @@ int* CountPopupShows() {
   return count;
 }
 
+// A loopback port that refuses connections and that no one else can take meanwhile: bound,
+// never listening.
+class ClosedPort {
+public:
+  ClosedPort() {
+    m_Fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    ::setsockopt(m_Fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(m_Fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+        ::getsockname(m_Fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      m_Port = ntohs(address.sin_port);
+  }
+  ~ClosedPort() { ::close(m_Fd); }
+  ClosedPort(const ClosedPort&) = delete;
+  ClosedPort& operator=(const ClosedPort&) = delete;
+  int Port() const { return m_Port; }
+
+private:
+  int m_Fd = -1;
+  int m_Port = 0;
+};
+
 class StartupFaultsE2E : public ::testing::Test {
 protected:
   void SetUp() override { engine::Log::SetEcho(getenv("SORREL_E2E_LOG") != nullptr); }
@@ -87,14 +117,19 @@ TEST_F(StartupFaultsE2E, EveryFaultOnTheLoginOrThePromptListEndsAtOnePopupWhoseR
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sorrel_test::TempDataDir dir{"faults"};
-    auto server = std::make_unique<sorrel::server::Server>();
-    const int port = server->Start(0);
-    ASSERT_GT(port, 0);
-    const std::string url = server->BaseUrl();
-    if (c.kind == Kind::Refused)
-      server.reset();
-    else
+    std::unique_ptr<sorrel::server::Server> server;
+    std::unique_ptr<ClosedPort> closed;
+    int port = 0;
+    if (c.kind == Kind::Refused) {
+      closed = std::make_unique<ClosedPort>();
+      port = closed->Port();
+    } else {
+      server = std::make_unique<sorrel::server::Server>();
+      port = server->Start(0);
       server->Control().SetFault(c.path, FaultOf(c.kind));
+    }
+    ASSERT_GT(port, 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(port);
     {
       sorrel_test::GameSession s(url);
       std::unique_ptr<int> shows(CountPopupShows());
@@ -108,6 +143,7 @@ TEST_F(StartupFaultsE2E, EveryFaultOnTheLoginOrThePromptListEndsAtOnePopupWhoseR
       }
 
       if (c.kind == Kind::Refused) {
+        closed.reset();
         server = std::make_unique<sorrel::server::Server>();
         ASSERT_EQ(server->Start(port), port);
       } else {

@@ -97,7 +97,8 @@ TEST_F(PictureTest, RandomPickDrawsFromHerOwnPicturesAndTheSharedSeedsOnly)
     const auto countPictures = [&] {
         int64_t count = 0;
         for (int i = 0; i < 30; ++i) {
-            for (const auto& image : pick().Data()["images"]) {
+            const Answer answer = pick();
+            for (const auto& image : answer.Data()["images"]) {
                 const std::string path = PathOf(image["imageUrl"]);
                 EXPECT_EQ(image["source"], "SERVER_SEARCH");
                 EXPECT_EQ(std::find(theirs.begin(), theirs.end(), path), theirs.end()) << "another player's picture";
