@@ -30,9 +30,13 @@
 #include "core/UIGroup.h"
 #include "core/UpdateGroup.h"
 #include "data/GamePlayGroup.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Scene.h"
+#include "engine/platform/DesktopAdMediationSdk.h"
+#include "engine/platform/PlatformSdks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -46,6 +50,8 @@
 #include "home/StartupNetworkUi.h"
 #include "services/ABTestController.h"
 #include "services/ABTestControllerOther.h"
+#include "services/AdsController.h"
+#include "services/ConsentController.h"
 #include "services/HubStoreAnalytics.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
@@ -55,6 +61,7 @@ namespace ZEV {
 namespace {
 
 constexpr int TOAST_SORTING_ORDER = LoadingGroup::SORTING_ORDER + 20;
+constexpr int ADS_SORTING_ORDER = TOAST_SORTING_ORDER + 10;
 
 // Which backend this run talks to: the shipped table, then the settings file in the data folder,
 // then --server. The start-up controller may still apply a developer's stored override.
@@ -96,6 +103,8 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   net->SetUi(std::make_shared<StartupNetworkUi>());
   net->SetScreens(std::make_shared<StartupNetworkScreens>());
   bus->AddChild("GamePlay")->AddComponent<GamePlayGroup>()->SetStoreAnalytics(std::make_shared<HubStoreAnalytics>());
+  bus->AddChild("Ads")->AddComponent<AdsController>();
+  hub->bannerPos = AdsEnum::BANNER_BOTTOM;
   ChooseServer(cl, hub);
   // After the bus, so the bus's own start-up line is written before the device log filter.
   engine::Node* modules = scene.CreateRoot("Modules");
@@ -135,12 +144,30 @@ void BuildGates(engine::Scene& scene) {
   DebugGroup::Create(scene);
 }
 
+// The desktop advert SDK of this run, fresh (a run starts with no SDK state, as an app does),
+// set from assets/config/adverts.json and then the data folder's settings.json "adverts", drawn
+// on the root canvas "Ads" above everything but its own adverts. A test's installed SDK stays.
+void BuildAdverts(engine::Scene& scene) {
+  ConsentController::Create(scene);
+  engine::ui::Canvas* canvas = engine::ui::CreateCanvas(scene, "Ads", ADS_SORTING_ORDER);
+  if (!dynamic_cast<engine::DesktopAdMediationSdk*>(&engine::PlatformSdks::AdMediation())) return;
+  engine::DesktopAdSettings settings;
+  if (auto node = ConfigLoader::ReadConfig("adverts.json")) settings.Apply(*node);
+  if (auto text = engine::Files::ReadAll(engine::Paths::DataDir() / "settings.json"))
+    if (auto node = engine::Json::Parse(*text); node && node->is_object() && node->contains("adverts"))
+      settings.Apply((*node)["adverts"]);
+  auto sdk = std::make_shared<engine::DesktopAdMediationSdk>(settings);
+  engine::PlatformSdks::SetAdMediation(sdk);
+  sdk->AttachOverlay(canvas->GetNode());
+}
+
 }  // namespace
 
 void BuildScene(engine::Scene& scene, const CommandLine& commandLine) {
   BuildControllers(scene, commandLine);
   BuildScreens(scene);
   BuildGates(scene);
+  BuildAdverts(scene);
 }
 
 }  // namespace ZEV

@@ -5,7 +5,7 @@
 
 #include "core/Camera.h"
 #include "core/CameraHelper.h"
-#include "core/ConsentController.h"
+#include "services/ConsentController.h"
 #include "core/Controllers.h"
 #include "core/IGroup.h"
 #include "core/ServicesConfigSource.h"

@@ -16,6 +16,13 @@ std::string StringHelper::RemoveBetweenString(std::string_view text, std::string
   return out;
 }
 
+std::string StringHelper::Trim(std::string_view text) {
+  constexpr std::string_view space = " \t\r\n\f\v";
+  const size_t first = text.find_first_not_of(space);
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(space) - first + 1));
+}
+
 std::string StringHelper::GetBetweenString(std::string_view text, std::string_view start,
                                            std::string_view end, bool includeStartEndString) {
   size_t s = text.find(start);

@@ -19,6 +19,8 @@ public:
   // when includeStartEndString); an empty end marker means to the end; "" when a marker is missing.
   static std::string GetBetweenString(std::string_view text, std::string_view start,
                                       std::string_view end, bool includeStartEndString);
+  // The text without surrounding white space.
+  static std::string Trim(std::string_view text);
   // Decimal text of number, made once per value.
   static const std::string& GetNumber(int number);
 

@@ -26,8 +26,6 @@
 #include "home/LoadingArt.h"
 #include "home/PopupTerms.h"
 #include "home/ScreenStart.h"
-#include "services/AdsEnum.h"
-#include "services/IAdsService.h"
 #include "services/ServicesController.h"
 
 namespace ZEV {
@@ -176,8 +174,7 @@ bool LoadingGroup::IsLoadDone() {
     return false;
   if (engine::Application::isEditor()) return true;
   ServicesController* hub = Services();
-  IAdsService* ads = hub ? hub->Ads() : nullptr;
-  return ads && ads->IsLoaded(AdsEnum::REWARD) && ads->IsLoaded(AdsEnum::INTERSTITIAL);
+  return hub && hub->IsRewardLoaded() && hub->IsInterLoaded();
 }
 
 engine::Routine LoadingGroup::IeShowLoadingInitAds() {

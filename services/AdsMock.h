@@ -16,7 +16,7 @@ public:
   bool IsLoaded(AdsEnum) override { return m_IsTestLoaded; }
   void Hide(AdsEnum) override {}
   double GetEcpm(AdsEnum) override { return 0; }
-  float GetBannerHeight() override { return 0; }
+  float GetBannerHeight() override;  // screen dpi / 160 x 50
 
 private:
   bool m_IsTestLoaded;

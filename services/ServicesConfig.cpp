@@ -40,6 +40,10 @@ const engine::JsonTable<ServicesConfig>& ServicesConfig::JsonTable() {
                                 .Field("IsTestNoAnalytic", &ServicesConfig::IsTestNoAnalytic)
                                 .Field("IsNoAds", &ServicesConfig::IsNoAds)
                                 .Field("IsEditorAdsLoaded", &ServicesConfig::IsEditorAdsLoaded)
+                                .Field("EcpmAds", &ServicesConfig::EcpmAds)
+                                .Field("ApplovinConfig", &ServicesConfig::ApplovinConfig)
+                                .Field("OguryConfig", &ServicesConfig::OguryConfig)
+                                .Field("AmazonConfig", &ServicesConfig::AmazonConfig)
                                 .Field("remoteCustomEventFirebase", &ServicesConfig::remoteCustomEventFirebase)
                                 .Field("isTestRemoteConfig", &ServicesConfig::isTestRemoteConfig)
                                 .Field("remoteConfigs", &ServicesConfig::remoteConfigs)
@@ -70,6 +74,8 @@ std::shared_ptr<ServicesConfig> ServicesConfig::LoadFromFile(const std::filesyst
   }
   PlatformConfig tokens{Env(ENV_ATTRIBUTION_ANDROID), Env(ENV_ATTRIBUTION_IOS)};
   config->adjustConfig = tokens;
+  if (const std::string key = Env(ENV_AD_SDK_KEY); !key.empty() && config->ApplovinConfig)
+    config->ApplovinConfig->android.appID = config->ApplovinConfig->ios.appID = key;
   return config;
 }
 
@@ -98,6 +104,16 @@ std::vector<std::shared_ptr<RemoteConfigData>>& ServicesConfig::GetRemoteConfigs
       std::find(remoteConfigs.begin(), remoteConfigs.end(), remoteCustomEventFirebase) == remoteConfigs.end())
     remoteConfigs.push_back(remoteCustomEventFirebase);
   return remoteConfigs;
+}
+
+std::vector<std::shared_ptr<EcpmAdConfig>>& ServicesConfig::GetEcpmAdsWaterfall() {
+  if (m_IsEcpmAdsWaterfall && !EcpmAds.empty()) return EcpmAds;
+  m_IsEcpmAdsWaterfall = true;
+  auto ecpm = [](const std::shared_ptr<EcpmAdConfig>& c) { return c ? c->Ecpm : 0.0; };
+  for (size_t i = 0; i + 1 < EcpmAds.size(); ++i)
+    for (size_t j = i + 1; j < EcpmAds.size(); ++j)
+      if (ecpm(EcpmAds[i]) < ecpm(EcpmAds[j])) std::swap(EcpmAds[i], EcpmAds[j]);
+  return EcpmAds;
 }
 
 }  // namespace ZEV

@@ -13,6 +13,10 @@
 #include "engine/io/JsonTable.h"
 #include "services/ABTestConfig.h"
 #include "services/AdjustAnalyticEventConfig.h"
+#include "services/AdsConfig.h"
+#include "services/AmazonConfig.h"
+#include "services/EcpmAdConfig.h"
+#include "services/OguryAdsConfig.h"
 #include "services/RemoteConfigData.h"
 
 namespace ZEV {
@@ -34,6 +38,8 @@ public:
   // Environment variables that carry the attribution app tokens.
   static constexpr const char* ENV_ATTRIBUTION_ANDROID = "SORREL_ATTRIBUTION_TOKEN_ANDROID";
   static constexpr const char* ENV_ATTRIBUTION_IOS = "SORREL_ATTRIBUTION_TOKEN_IOS";
+  // Environment variable with a real advert SDK key; it replaces the shipped placeholder.
+  static constexpr const char* ENV_AD_SDK_KEY = "SORREL_AD_SDK_KEY";
 
   std::string projectChecklistUrl;
   int bundleVersion = 0;
@@ -45,6 +51,10 @@ public:
   bool IsTestNoAnalytic = false;
   bool IsNoAds = false;
   bool IsEditorAdsLoaded = false;
+  std::vector<std::shared_ptr<EcpmAdConfig>> EcpmAds;
+  std::shared_ptr<AdsConfig> ApplovinConfig;
+  std::shared_ptr<OguryAdsConfig> OguryConfig;
+  std::shared_ptr<ZEV::AmazonConfig> AmazonConfig;
   std::optional<PlatformConfig> adjustConfig;
   std::shared_ptr<AdjustAnalyticEventConfig> adjustEventConfig;
   std::shared_ptr<RemoteConfigData> remoteCustomEventFirebase;
@@ -70,9 +80,15 @@ public:
   std::vector<std::shared_ptr<ABTestConfig>> GetListAbTestConfig() const;
   void SetActiveAbByVersion();
   std::vector<std::shared_ptr<RemoteConfigData>>& GetRemoteConfigs();
+  // The eCPM list, highest first: the first call sorts EcpmAds itself in place and adopts it as
+  // the waterfall; later calls return it unsorted while it holds entries.
+  std::vector<std::shared_ptr<EcpmAdConfig>>& GetEcpmAdsWaterfall();
   bool IsAndroid() const;
 
   static const engine::JsonTable<ServicesConfig>& JsonTable();
+
+private:
+  bool m_IsEcpmAdsWaterfall = false;  // the waterfall is EcpmAds
 };
 
 }  // namespace ZEV

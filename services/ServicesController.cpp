@@ -19,6 +19,7 @@
 #include "services/AnalyticABTestModule.h"
 #include "services/AnalyticEvent.h"
 #include "services/AnalyticEventMock.h"
+#include "services/ApplovinModule.h"
 #include "services/DataServiceRef.h"
 #include "services/EventCountModule.h"
 #include "services/FBAnalyticEvent.h"
@@ -37,8 +38,6 @@
 namespace ZEV {
 
 namespace {
-constexpr const char* SHOW_FULL_AD = "show_full_ad";
-constexpr const char* SHOW_REWARD_AD = "show_reward_ad";
 
 // A whole decimal number, or nothing.
 std::optional<int> ParseInt(std::string_view text) {
@@ -218,8 +217,22 @@ void ServicesController::InitAdsAfterGDPR() {
     EventController::RaiseEvent(EventList::Service::INIT_AD_DONE);
     return;
   }
-  // The advert mediation SDK has no desktop stand-in yet: the placeholder stays, so no
-  // "Service.INIT_AD_DONE" is raised (as when the SDK fails to start).
+  auto ads = std::make_unique<ApplovinModule>(config->IsAndroid());
+  ads->Init(config->ApplovinConfig.get(), config->AmazonConfig.get(), true, true,
+            [this, alive = std::weak_ptr<bool>(m_Alive)](bool ok) {
+              if (!alive.expired() && ok) RaiseInitEvent(EventList::Service::INIT_AD_DONE);
+            },
+            [this, alive = std::weak_ptr<bool>(m_Alive)](const std::string& name, float value, EventParams param) {
+              if (!alive.expired()) PushEvent(name, value, std::move(param));
+            });
+  ads->onAdRevenueAction = [record = std::weak_ptr<ServiceData>(m_ServiceData)](AdsEnum kind, float revenue) {
+    if (auto data = record.lock()) data->OnAdRevenue(kind, revenue);
+  };
+  m_Ads = std::move(ads);
+  engine::Log::Info("Ads:ApplovinModule");
+  m_Ads->SetOnClick(bannerPos, [this, alive = std::weak_ptr<bool>(m_Alive)] {
+    if (!alive.expired()) PushEvent("click_banner_ads", 1, EventParams{});
+  });
   RequestUserIdfa();
 }
 
@@ -260,6 +273,7 @@ void ServicesController::OnEventRaise(std::string_view gameEvent, const EventPar
     if (m_DataRemote) m_DataRemote->Load([]() {});
   } else if (gameEvent == EventList::Service::INIT_AD_DONE) {
     Init();
+    OnInitAdDone();
   }
 }
 

@@ -28,6 +28,9 @@
 namespace engine {
 struct ReviewInfo;
 }
+namespace engine::ui {
+class CanvasScaler;
+}
 
 namespace ZEV {
 
@@ -65,6 +68,9 @@ public:
   static constexpr const char* LAST_TOTAL_REV = "ServicesController.LAST_TOTAL_REV";
   static constexpr const char* COUNT_ONE_SEC = "Service.COUNT_ONE_SEC";
   static constexpr const char* TRACKING_STATS_PATH = "/sendAnalyticEvent.php";
+  static constexpr const char* SHOW_FULL_AD = "show_full_ad";
+  static constexpr const char* SHOW_REWARD_AD = "show_reward_ad";
+  static constexpr float ADS_RELOAD_INTERVAL = 3;
 
   ServicesController();
   ~ServicesController() override;
@@ -122,6 +128,35 @@ public:
   void OpenPrivacyPolicyURL();
   void SendATTAnalytic(const std::string& eventName);
   bool IsConfigNoAds();
+  // The advert door. Main thread; every callback may be null. Interstitials are off with the
+  // configuration's or the record's no-ads switch; rewarded adverts are granted at once in the
+  // editor, with the configuration's switch or with the record's rewarded switch.
+  using Action = std::function<void()>;
+  // An interstitial: canShow after a shown one, cantShow after a failed show, close after either
+  // (with interstitials off only close, at once).
+  void ShowFullAds(Action closeCallback, Action canShowCallback, Action cantShowCallback, const std::string& position);
+  void ShowFullAds(const std::string& position, Action closeCallback);
+  // The same under the cool-down: true when it asked for an interstitial (ready or not); else
+  // close runs at once and the answer is false.
+  bool ShowFullAdsWithTime(float timeCondition, Action closeCallback, Action canShowCallback, const std::string& position);
+  void ShowFullAdsWithTime(float timeCondition, const std::string& position, Action closeCallback);
+  bool IsCanShowFullAds();
+  bool IsCanShowFullAdsWithTime(float timeCondition);
+  void ResetTimeShowFullAds();
+  // A rewarded advert, with exactly one outcome: close (reward earned), skip (no reward) or hide
+  // (closed before the reward). Not ready: the "not ready" toast and no callback at all.
+  void ShowRewardAds(Action closeCallback, Action skipCallback, bool isResetInterCD, Action hideCallBack = nullptr);
+  bool IsRewardLoaded();
+  bool IsInterLoaded();
+  void SetActiveBanner(AdsEnum bannerPos, bool isActive);
+  // The developer switch: no interstitials and no banner while set; saved at once.
+  void ActiveNoAds(bool isActive);
+  // The banner's height in the units of canvasScaler's canvas.
+  float GetBannerHeight(const engine::ui::CanvasScaler* canvasScaler);
+  void ShowWhiteBanner();
+  // The view-count step of number: 10 below 100, then 100, 1000, ...
+  static int GetMilestone(int number);
+
   // The A/B report of a drawn variant: pushes the test's event, sets "AB_Version", stores the version.
   void ReportAbTest(const std::string& keyName, const std::string& variantName);
 
@@ -142,6 +177,9 @@ private:
   float GetValueToSum();
   bool IsEditor() const;
   engine::Routine IECountOneSec();
+  bool IsInterstitialOn();
+  void OnInitAdDone();
+  engine::Routine IEReloadAds();
 
   std::shared_ptr<ServiceData> m_ServiceData;
   bool isInit = false;
@@ -171,6 +209,7 @@ private:
   std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;
   std::unique_ptr<ILoginService> m_Login;
   AdjustAnalyticModule* m_AdjustAnalytic = nullptr;
+  bool m_IsReloadingAds = false;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // SDK answers check it
 };
 

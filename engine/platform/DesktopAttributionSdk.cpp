@@ -30,6 +30,20 @@ void DesktopAttributionSdk::TrackEvent(const AttributionEvent& event) {
   Record(record);
 }
 
+void DesktopAttributionSdk::TrackAdRevenue(const AttributionAdRevenue& revenue) {
+  if (!m_Started) {
+    Log::Warning("attribution sdk: advert revenue before start dropped");
+    return;
+  }
+  Record({{"kind", "ad_revenue"},
+          {"source", revenue.source},
+          {"revenue", revenue.revenue},
+          {"currency", revenue.currency},
+          {"network", revenue.network},
+          {"adUnit", revenue.adUnit},
+          {"placement", revenue.placement}});
+}
+
 void DesktopAttributionSdk::TrackThirdPartySharing(bool enabled) {
   Record({{"kind", "third_party_sharing"}, {"enabled", enabled}});
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop attribution SDK: writes its start, every tracked event and the sharing choice as
-// JSON lines to analytics/attribution.jsonl and the log. Events before Start are dropped, as the
-// phone SDK drops them.
+// The desktop attribution SDK: writes its start, every tracked event, advert revenue and the
+// sharing choice as JSON lines to analytics/attribution.jsonl and the log. Events before Start are
+// dropped, as the phone SDK drops them.
 #include "engine/platform/IAttributionSdk.h"
 #include "engine/platform/JsonLinesFile.h"
 
@@ -15,6 +15,7 @@ public:
   void Start(const AttributionConfig& config) override;
   void TrackEvent(const AttributionEvent& event) override;
   void TrackThirdPartySharing(bool enabled) override;
+  void TrackAdRevenue(const AttributionAdRevenue& revenue) override;
   std::string SdkVersion() const override { return "desktop-1.0"; }
 
 private:

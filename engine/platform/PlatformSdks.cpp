@@ -1,5 +1,6 @@
 #include "engine/platform/PlatformSdks.h"
 
+#include "engine/platform/DesktopAdMediationSdk.h"
 #include "engine/platform/DesktopAdvertisingId.h"
 #include "engine/platform/DesktopAnalyticsSdk.h"
 #include "engine/platform/DesktopAttributionSdk.h"
@@ -28,6 +29,7 @@ struct Slots {
   Slot<IReviewPrompt, DesktopReviewPrompt> review;
   Slot<IAdvertisingId, DesktopAdvertisingId> advertisingId;
   Slot<IFormPostClient, HttpFormPostClient> formPost;
+  Slot<IAdMediationSdk, DesktopAdMediationSdk> adMediation;
 };
 
 Slots& All() {
@@ -43,6 +45,11 @@ IAttributionSdk& PlatformSdks::Attribution() { return All().attribution.Get(); }
 IReviewPrompt& PlatformSdks::Review() { return All().review.Get(); }
 IAdvertisingId& PlatformSdks::AdvertisingId() { return All().advertisingId.Get(); }
 IFormPostClient& PlatformSdks::FormPost() { return All().formPost.Get(); }
+IAdMediationSdk& PlatformSdks::AdMediation() { return All().adMediation.Get(); }
+std::shared_ptr<IAdMediationSdk> PlatformSdks::AdMediationShared() {
+  All().adMediation.Get();
+  return All().adMediation.value;
+}
 
 void PlatformSdks::SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk) { All().analytics.value = std::move(sdk); }
 void PlatformSdks::SetSocial(std::shared_ptr<ISocialSdk> sdk) { All().social.value = std::move(sdk); }
@@ -52,6 +59,7 @@ void PlatformSdks::SetAdvertisingId(std::shared_ptr<IAdvertisingId> source) {
   All().advertisingId.value = std::move(source);
 }
 void PlatformSdks::SetFormPost(std::shared_ptr<IFormPostClient> client) { All().formPost.value = std::move(client); }
+void PlatformSdks::SetAdMediation(std::shared_ptr<IAdMediationSdk> sdk) { All().adMediation.value = std::move(sdk); }
 
 void PlatformSdks::Reset() { All() = Slots{}; }
 

@@ -4,6 +4,7 @@
 // desktop stand-ins back). Main thread only.
 #include <memory>
 
+#include "engine/platform/IAdMediationSdk.h"
 #include "engine/platform/IAdvertisingId.h"
 #include "engine/platform/IAnalyticsSdk.h"
 #include "engine/platform/IAttributionSdk.h"
@@ -21,6 +22,7 @@ public:
   static IReviewPrompt& Review();
   static IAdvertisingId& AdvertisingId();
   static IFormPostClient& FormPost();
+  static IAdMediationSdk& AdMediation();
 
   // Null puts a fresh desktop stand-in back in that slot.
   static void SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk);
@@ -29,6 +31,9 @@ public:
   static void SetReview(std::shared_ptr<IReviewPrompt> prompt);
   static void SetAdvertisingId(std::shared_ptr<IAdvertisingId> source);
   static void SetFormPost(std::shared_ptr<IFormPostClient> client);
+  static void SetAdMediation(std::shared_ptr<IAdMediationSdk> sdk);
+  // The installed advert SDK as shared (the desktop one hands its overlay a weak reference).
+  static std::shared_ptr<IAdMediationSdk> AdMediationShared();
   // Every slot back to a fresh desktop stand-in.
   static void Reset();
 };

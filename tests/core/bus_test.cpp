@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ConsentController.h"
+#include "services/ConsentController.h"
 #include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/EventList.h"

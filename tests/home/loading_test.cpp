@@ -84,14 +84,16 @@ protected:
     engine::PlatformSdks::Reset();
   }
 
-  // The bus with the hub (adverts loaded or not), the start screen, the loading canvas and a
+  // The bus with the hub (adverts ready or never), the start screen, the loading canvas and a
   // canvas of gates above it.
   void Build(bool adsLoaded = true) {
     engine::Node* bus = Scene().CreateRoot("Bus");
     bus->AddComponent<ZEV::EventController>();
     auto* hub = bus->AddChild("Services")->AddComponent<ZEV::ServicesController>();
     auto cfg = std::make_shared<ZEV::ServicesConfig>();
-    cfg->isEditor = true;  // the advert stand-in answers IsLoaded with IsEditorAdsLoaded
+    // Ready adverts: the editor's, which count as loaded. Never ready: a device whose advert
+    // service has no ids, so it never starts.
+    cfg->isEditor = adsLoaded;
     cfg->IsEditorAdsLoaded = adsLoaded;
     hub->config = cfg;
     counter = bus->AddChild("Counter")->AddComponent<Counter>();

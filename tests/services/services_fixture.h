@@ -10,6 +10,7 @@
 #include "engine/kernel/App.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/Log.h"
+#include "engine/platform/FakeAdMediationSdk.h"
 #include "engine/platform/FakeAdvertisingId.h"
 #include "engine/platform/FakeAnalyticsSdk.h"
 #include "engine/platform/FakeAttributionSdk.h"
@@ -38,6 +39,8 @@ public:
     engine::PlatformSdks::SetAttribution(attribution);
     engine::PlatformSdks::SetReview(std::make_shared<engine::FakeReviewPrompt>());
     engine::PlatformSdks::SetAdvertisingId(std::make_shared<engine::FakeAdvertisingId>());
+    ads = std::make_shared<engine::FakeAdMediationSdk>();
+    engine::PlatformSdks::SetAdMediation(ads);
   }
   void TearDown() override {
     ZEV::EventController::ResetStaticsForTests();
@@ -53,6 +56,7 @@ public:
   std::shared_ptr<engine::FakeAnalyticsSdk> analytics;
   std::shared_ptr<engine::FakeSocialSdk> social;
   std::shared_ptr<engine::FakeAttributionSdk> attribution;
+  std::shared_ptr<engine::FakeAdMediationSdk> ads;
 };
 
 }  // namespace services_test
