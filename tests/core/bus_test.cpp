@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/ConsentController.h"
+#include "support/TempDataDir.h"
 #include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
@@ -233,6 +234,7 @@ TEST_F(BusTest, StaticContainerChildrenComeFirstInEveryList) {
 }
 
 TEST_F(BusTest, ConsentHoldsAwakeUntilGivenAndStartFollows) {
+  sorrel_test::TempDataDir dir("bus");  // accepting stores the consent flag
   engine::Node* consentNode = Scene().CreateRoot("Consent");
   auto* consent = consentNode->AddComponent<ZEV::ConsentController>();
   EventController* bus = MakeBus();

@@ -73,6 +73,20 @@ public:
   std::vector<std::pair<AdsEnum, float>> revenues;
 };
 
+TEST_F(AdsModuleTest, SafeInvokePostsTheCallbackAsItWasAndTestsItWhenTheTaskRuns) {
+  int calls = 0;
+  IAdsService::ResultCallback slot = [&](const AdsEventArgs& r) { calls += r.isSuccess ? 1 : 100; };
+  slot = AdsStateData::SafeInvoke(slot, AdsEventArgs::DONE);
+  EXPECT_FALSE(slot);  // cleared for the caller
+  EXPECT_EQ(calls, 0);
+  AdsStateData::SafeInvoke(nullptr, AdsEventArgs::FAIL);  // a null callback is simply not called
+  std::function<void()> plain = [&] { calls += 10; };
+  EXPECT_FALSE(AdsStateData::SafeInvoke(plain));
+  plain = nullptr;  // the posted copy still runs
+  Pump(1);
+  EXPECT_EQ(calls, 11);
+}
+
 TEST_F(AdsModuleTest, StartsOnlyWithAnAppIdAndCompletesOnce) {
   Start();
   EXPECT_EQ(ads->sdkKey, "sdk-key");
