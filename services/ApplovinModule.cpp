@@ -66,6 +66,10 @@ void ApplovinModule::Init(AdsConfig* adsConfig, const AmazonConfig*, bool isAcce
   engine::Log::Warning("Applovin Reward ID:" + record.rewardID);
   pushEventAction = std::move(pushAction);
   m_AfterInitCallback = std::move(afterInitCallback);
+  // Kept before the start: an SDK that answers at once finds the ids in place.
+  m_IsAutoReload = isAutoReload;
+  m_Config = record;
+  m_IsAcceptConsent = isAcceptConsent;
   if (!record.appID.empty()) {
     Sdk().SetSdkKey(record.appID);
     if (engine::Prefs::GetInt(APPLOVIN_VERBOSE_LOGGING, 0) != 0) Sdk().SetVerboseLogging(true);
@@ -73,9 +77,6 @@ void ApplovinModule::Init(AdsConfig* adsConfig, const AmazonConfig*, bool isAcce
     Listen(Sdk().onSdkInitialized, [this](const engine::AdSdkConfiguration&) { OnSdkInitialized(); });
     Sdk().InitializeSdk();
   }
-  m_IsAutoReload = isAutoReload;
-  m_Config = record;
-  m_IsAcceptConsent = isAcceptConsent;
 }
 
 void ApplovinModule::OnSdkInitialized() {

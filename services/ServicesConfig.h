@@ -1,8 +1,8 @@
 #pragma once
 // The services hub's configuration: platform and versions, the A/B tests, the advert and
 // analytics switches, the event table, the support address and the privacy page. Loaded from
-// assets/config/services.json; fields that would only hold SDK keys are not part of it (app
-// tokens come from the environment, see LoadFromFile).
+// assets/config/services.json. Real SDK keys and app tokens never live there: they come from
+// the environment (see LoadFromFile); the shipped advert ids are desktop placeholders.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -43,6 +43,7 @@ bool ServicesController::IsInterstitialOn() {
 // ---- start -------------------------------------------------------------------------------------
 
 void ServicesController::OnInitAdDone() {
+  if (!m_Ads) return;
   std::weak_ptr<bool> alive = m_Alive;
   m_Ads->Load(bannerPos, [alive](const AdsEventArgs& result) {
     if (!alive.expired() && result.isSuccess) EventController::RaiseEvent(EventList::Service::LOAD_BANNER_DONE);
@@ -68,6 +69,11 @@ void ServicesController::ShowFullAds(Action closeCallback, Action canShowCallbac
   Init();
   if (!IsInterstitialOn()) {
     engine::Log::Info("show full ads");
+    Call(closeCallback);
+    return;
+  }
+  if (!m_Ads) {  // asked before the services were set up: nothing can show
+    Call(cantShowCallback);
     Call(closeCallback);
     return;
   }

@@ -20,6 +20,8 @@ constexpr Color BACKDROP{0.08f, 0.08f, 0.1f, 0.96f};
 constexpr Color PANEL{0.98f, 0.96f, 0.9f, 1};
 constexpr Color INK{0.15f, 0.15f, 0.18f, 1};
 constexpr Color BUTTON{0.3f, 0.3f, 0.34f, 1};
+constexpr Color EDGE{0.8f, 0.8f, 0.8f, 1};
+constexpr float EDGE_HEIGHT = 3;
 
 ui::Text* Label(Node* parent, const char* name, int size, Vec2 pos, Vec2 box) {
   ui::Text* text = ui::CreateText(parent, name, "", size, INK);
@@ -51,6 +53,10 @@ void DesktopAdOverlay::Build(std::weak_ptr<DesktopAdMediationSdk> sdk) {
   banner->raycastTarget = false;
   m_Banner = banner->GetNode();
   Label(banner->GetNode(), "Text", 36, {0, 0}, {1000, 80})->SetText("Advertisement");
+  // A hairline on the side facing the game, so the white strip stands out from white screens.
+  ui::Image* edge = ui::CreateImage(banner->GetNode(), "Edge", EDGE);
+  edge->raycastTarget = false;
+  m_BannerEdge = edge->GetNode();
   banner->GetNode()->SetActive(false);
 
   ui::Image* advert = ui::CreateImage(root, "Advert", BACKDROP);
@@ -106,6 +112,14 @@ void DesktopAdOverlay::Refresh(const DesktopAdMediationSdk& sdk) {
         rect->SetPivot({0.5f, anchor.y});
         rect->SetAnchoredPosition({0, 0});
         rect->SetSizeDelta({0, height});
+        if (Node* edge = m_BannerEdge.Get()) {
+          auto* line = edge->GetComponent<ui::RectTransform>();
+          const float inner = top ? 0.0f : 1.0f;
+          line->SetAnchors({0, inner}, {1, inner});
+          line->SetPivot({0.5f, inner});
+          line->SetAnchoredPosition({0, 0});
+          line->SetSizeDelta({0, EDGE_HEIGHT});
+        }
       }
     }
   }

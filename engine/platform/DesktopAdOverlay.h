@@ -36,6 +36,7 @@ private:
 
   std::weak_ptr<DesktopAdMediationSdk> m_Sdk;
   Weak<Node> m_Banner;
+  Weak<Node> m_BannerEdge;
   Weak<Node> m_Advert;
   Weak<ui::Text> m_Kind;
   Weak<ui::Text> m_Countdown;
