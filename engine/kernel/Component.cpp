@@ -3,6 +3,7 @@
 #include "engine/kernel/Hooks.h"
 #include "engine/kernel/Node.h"
 #include "engine/kernel/Scene.h"
+#include "engine/kernel/SceneChanges.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ void Component::RunEnable() {
   if (!m_Awoken || m_IsEnabledNow || !m_Enabled || m_Destroyed) return;
   if (!m_Node || !m_Node->ActiveInHierarchy()) return;
   m_IsEnabledNow = true;
+  SceneChanges::Bump();
   SafeHook("OnEnable", [this] { OnEnable(); });
   if (!m_StartQueued && m_Node->GetScene()) {
     m_StartQueued = true;
@@ -47,6 +49,7 @@ void Component::RunEnable() {
 void Component::RunDisable() {
   if (!m_IsEnabledNow) return;
   m_IsEnabledNow = false;
+  SceneChanges::Bump();
   SafeHook("OnDisable", [this] {
     OnEngineDisable();
     OnDisable();

@@ -4,6 +4,7 @@
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Scene.h"
+#include "engine/kernel/SceneChanges.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ bool Node::IsComponentDestroyed(const Component* component) { return component->
 void Node::SetActive(bool active) {
   if (m_ActiveSelf == active) return;
   m_ActiveSelf = active;
+  SceneChanges::Bump();
   UpdateActiveInHierarchy(m_Parent ? m_Parent->m_ActiveInHierarchy : true);
 }
 
@@ -70,6 +72,7 @@ void Node::SetParent(Node* newParent) {
   std::unique_ptr<Node> self = m_Parent ? m_Parent->ReleaseChild(this) : m_Scene->ReleaseRoot(this);
   if (!self) return;
   m_Parent = newParent;
+  SceneChanges::Bump();
   if (newParent)
     newParent->m_Children.push_back(std::move(self));
   else
@@ -91,6 +94,7 @@ void Node::SetSiblingIndex(int index) {
   int last = static_cast<int>(list.size()) - 1;
   index = std::clamp(index, 0, last);
   if (index == from) return;
+  SceneChanges::Bump();
   std::unique_ptr<Node> self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(self));
@@ -132,6 +136,7 @@ bool Node::IsDescendantOf(const Node* ancestor) const {
 void Node::Destroy() {
   if (m_Destroyed) return;
   m_Destroyed = true;
+  SceneChanges::Bump();
   if (m_Scene) m_Scene->MarkDestroyPending();
 }
 

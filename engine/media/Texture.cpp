@@ -219,6 +219,7 @@ void Texture::SetPixel(int x, int y, Color color) {
   p[2] = color.B8();
   p[3] = color.A8();
   ++m_Version;
+  SceneChanges::Bump();
 }
 
 void Texture::Fill(Color color) {
@@ -229,6 +230,7 @@ void Texture::Fill(Color color) {
     m_Pixels[i + 3] = color.A8();
   }
   ++m_Version;
+  SceneChanges::Bump();
 }
 
 }  // namespace engine::media

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kernel/SceneChanges.h"
 #include "engine/media/Color.h"
 
 namespace engine::media {
@@ -47,9 +48,10 @@ public:
   int Width() const { return m_Width; }
   int Height() const { return m_Height; }
   const std::vector<uint8_t>& Pixels() const { return m_Pixels; }
-  // Writable pixels; the version moves on so renderers re-upload.
+  // Writable pixels; the version moves on so renderers re-upload (and a window redraws).
   std::vector<uint8_t>& MutablePixels() {
     ++m_Version;
+    SceneChanges::Bump();
     return m_Pixels;
   }
   uint64_t Version() const { return m_Version; }

@@ -4,6 +4,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/SceneChanges.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -21,7 +22,11 @@ void Renderer::SyncScreenSize() {
   if (ui && size.x > 0 && size.y > 0 && ui->ScreenSize() != size) ui->SetScreenSize(size);
 }
 
-void Renderer::Tick(float /*dt*/, float /*unscaledDt*/) { DrawFrame(); }
+void Renderer::Tick(float /*dt*/, float /*unscaledDt*/) {
+  if (m_SkipsUnchanged && SceneChanges::Count() == m_DrawnChanges) return;
+  ++m_FramesDrawn;
+  DrawFrame();
+}
 
 void Renderer::DrawFrame() {
   BeginFrame(m_Clear);
@@ -32,6 +37,8 @@ void Renderer::DrawFrame() {
     m_Drawer->Draw(m_List, *this);
   }
   EndFrame();
+  // After the drawing: what it made on the way (text run textures) is in this frame already.
+  m_DrawnChanges = SceneChanges::Count();
 }
 
 std::shared_ptr<media::Texture> Renderer::Capture() {

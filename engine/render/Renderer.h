@@ -3,6 +3,9 @@
 // clears, walks the scene's canvases (CanvasDrawer) and shows the result. Backends implement the
 // few primitives below in window pixels (origin top-left, y down); everything the UI draws is
 // made of them. A frame without a renderer draws nothing: headless is simply no renderer.
+// A window renderer skips the frames in which nothing on screen changed (SceneChanges did not
+// move since its last drawing); offscreen renderers and screenshots always draw.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -47,6 +50,10 @@ public:
 
   // Draws the scene now: clear, every canvas, end of frame. The draw phase calls it.
   void DrawFrame();
+  // Whether the draw phase skips frames with no change since the last drawing.
+  void SetSkipsUnchangedFrames(bool skip) { m_SkipsUnchanged = skip; }
+  // Frames drawn by the draw phase so far (skipped frames are not counted).
+  uint64_t FramesDrawn() const { return m_FramesDrawn; }
   void Tick(float dt, float unscaledDt) override;
   // Draws the current frame and writes it to a PNG file. False (logged) on failure.
   bool SaveScreenshot(const std::string& path);
@@ -66,6 +73,9 @@ private:
   std::unique_ptr<CanvasDrawer> m_Drawer;
   ui::DrawList m_List;
   Color m_Clear = Color::FromBytes(0xF2, 0xF2, 0xF5);
+  bool m_SkipsUnchanged = false;
+  uint64_t m_DrawnChanges = 0;  // SceneChanges::Count() when the last frame was drawn
+  uint64_t m_FramesDrawn = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/kernel/SceneChanges.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -47,6 +48,8 @@ void SdlInput::ToPixels(int x, int y, float& px, float& py) const {
 }
 
 void SdlInput::Handle(const SDL_Event& event) {
+  // Input may change what is shown (hover, press); exposure and resizing need a fresh picture.
+  SceneChanges::Bump();
   ui::EventSystem* events = Events();
   float x = 0, y = 0;
   switch (event.type) {

@@ -34,7 +34,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(App& app, const std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     Log::Error(std::string("renderer: no renderer for the window: ") + SDL_GetError());
@@ -44,6 +44,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(App& app, const std::string
   }
   auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer(app, window, nullptr, renderer));
   r->m_OwnsVideo = true;
+  r->SetSkipsUnchangedFrames(true);
   r->SyncScreenSize();
   return r;
 }

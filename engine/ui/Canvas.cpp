@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/kernel/Node.h"
+#include "engine/kernel/SceneChanges.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -24,6 +25,7 @@ void Canvas::Refresh() {
   Vec2 size = screen / scale;
   auto* rect = GetNode()->GetComponent<RectTransform>();
   bool changed = screen != m_ScreenSize || scale != m_Scale;
+  if (changed) SceneChanges::Bump();
   m_ScreenSize = screen;
   m_Scale = scale;
   m_CanvasSize = size;

@@ -6,6 +6,7 @@
 //
 // Refresh() runs in the frame's layout pass; a changed window size re-fits the whole tree.
 #include "engine/kernel/Component.h"
+#include "engine/kernel/SceneChanges.h"
 #include "engine/ui/Vec2.h"
 
 namespace engine::ui {
@@ -15,7 +16,7 @@ class RectTransform;
 class Canvas : public Component {
 public:
   int SortingOrder() const { return m_SortingOrder; }
-  void SetSortingOrder(int order) { m_SortingOrder = order; }
+  void SetSortingOrder(int order) { SceneChanges::Set(m_SortingOrder, order); }
 
   float ScaleFactor() const { return m_Scale; }
   Vec2 CanvasSize() const { return m_CanvasSize; }  // canvas units

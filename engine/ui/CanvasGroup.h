@@ -3,13 +3,14 @@
 // controls below take input, and whether the graphics below catch raycasts. Groups multiply and
 // AND down the tree until a group that ignores its parents.
 #include "engine/kernel/Component.h"
+#include "engine/kernel/SceneChanges.h"
 
 namespace engine::ui {
 
 class CanvasGroup : public Component {
 public:
   float Alpha() const { return m_Alpha; }
-  void SetAlpha(float alpha) { m_Alpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
+  void SetAlpha(float alpha) { SceneChanges::Set(m_Alpha, alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha)); }
 
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -55,6 +55,7 @@ void Graphic::AppendDraw(const DrawContext& ctx, DrawList& out) const {
 }
 
 void Graphic::MarkLayoutDirty() const {
+  SceneChanges::Bump();
   if (RectTransform* rect = GetRectTransform()) rect->MarkLayoutDirty();
 }
 

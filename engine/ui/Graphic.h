@@ -3,6 +3,7 @@
 // set (colour transitions), and whether it catches raycasts. AppendDraw adds this graphic's items
 // to the frame's draw list; the default draws a solid rectangle over the node.
 #include "engine/kernel/Component.h"
+#include "engine/kernel/SceneChanges.h"
 #include "engine/media/Color.h"
 #include "engine/ui/DrawContext.h"
 #include "engine/ui/DrawList.h"
@@ -14,12 +15,12 @@ class RectTransform;
 class Graphic : public Component {
 public:
   Color GetColor() const { return m_Color; }
-  void SetColor(Color color) { m_Color = color; }
+  void SetColor(Color color) { SceneChanges::Set(m_Color, color); }
   float Alpha() const { return m_Color.a; }
-  void SetAlpha(float alpha) { m_Color.a = alpha; }
+  void SetAlpha(float alpha) { SceneChanges::Set(m_Color.a, alpha); }
   // Multiplied into the colour when drawn; selectables drive it.
   Color Tint() const { return m_Tint; }
-  void SetTint(Color tint) { m_Tint = tint; }
+  void SetTint(Color tint) { SceneChanges::Set(m_Tint, tint); }
 
   RectTransform* GetRectTransform() const;
 
@@ -31,7 +32,7 @@ public:
   bool raycastTarget = true;
 
 protected:
-  // The layout may depend on this graphic's content (text, sprite size).
+  // The content changed (and the layout may depend on it: text, sprite size).
   void MarkLayoutDirty() const;
   Color DrawColor(const DrawContext& ctx) const {
     Color c = m_Color * m_Tint;

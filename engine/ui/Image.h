@@ -18,7 +18,7 @@ public:
   const std::shared_ptr<media::Sprite>& GetSprite() const { return m_Sprite; }
   void SetSprite(std::shared_ptr<media::Sprite> sprite);
   float FillAmount() const { return m_FillAmount; }
-  void SetFillAmount(float amount) { m_FillAmount = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+  void SetFillAmount(float amount) { SceneChanges::Set(m_FillAmount, amount < 0 ? 0 : (amount > 1 ? 1 : amount)); }
   // Sizes the node to the sprite's pixel size.
   void SetNativeSize();
 

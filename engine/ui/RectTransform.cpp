@@ -9,14 +9,12 @@
 namespace engine::ui {
 
 void RectTransform::SetAnchorMin(Vec2 v) {
-  if (m_AnchorMin == v) return;
-  m_AnchorMin = v;
+  if (!SceneChanges::Set(m_AnchorMin, v)) return;
   MarkLayoutDirty();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
-  if (m_AnchorMax == v) return;
-  m_AnchorMax = v;
+  if (!SceneChanges::Set(m_AnchorMax, v)) return;
   MarkLayoutDirty();
 }
 
@@ -24,19 +22,19 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   if (m_AnchorMin == min && m_AnchorMax == max) return;
   m_AnchorMin = min;
   m_AnchorMax = max;
+  SceneChanges::Bump();
   MarkLayoutDirty();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
-  if (m_SizeDelta == v) return;
-  m_SizeDelta = v;
+  if (!SceneChanges::Set(m_SizeDelta, v)) return;
   MarkLayoutDirty();
 }
 
 void RectTransform::Stretch() {
   SetAnchors({0, 0}, {1, 1});
   SetSizeDelta({0, 0});
-  m_AnchoredPosition = {0, 0};
+  SetAnchoredPosition({0, 0});
 }
 
 Vec2 RectTransform::OffsetMin() const { return m_AnchoredPosition - Vec2::Scale(m_SizeDelta, m_Pivot); }
@@ -48,13 +46,13 @@ Vec2 RectTransform::OffsetMax() const {
 void RectTransform::SetOffsetMin(Vec2 v) {
   Vec2 offset = v - OffsetMin();
   SetSizeDelta(m_SizeDelta - offset);
-  m_AnchoredPosition += Vec2::Scale(offset, Vec2{1, 1} - m_Pivot);
+  SetAnchoredPosition(m_AnchoredPosition + Vec2::Scale(offset, Vec2{1, 1} - m_Pivot));
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
   Vec2 offset = v - OffsetMax();
   SetSizeDelta(m_SizeDelta + offset);
-  m_AnchoredPosition += Vec2::Scale(offset, m_Pivot);
+  SetAnchoredPosition(m_AnchoredPosition + Vec2::Scale(offset, m_Pivot));
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -90,7 +88,7 @@ Vec2 RectTransform::LocalPosition() const {
   return pr.Min() + Vec2::Scale(pr.Size(), ref) + m_AnchoredPosition;
 }
 
-void RectTransform::SetLocalPosition(Vec2 v) { m_AnchoredPosition += v - LocalPosition(); }
+void RectTransform::SetLocalPosition(Vec2 v) { SetAnchoredPosition(m_AnchoredPosition + (v - LocalPosition())); }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int i = static_cast<int>(axis);
@@ -101,7 +99,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 void RectTransform::SetDrivenSize(Axis axis, float size) {
   int i = static_cast<int>(axis);
-  m_SizeDelta[i] = size - ParentSize()[i] * (m_AnchorMax[i] - m_AnchorMin[i]);
+  SceneChanges::Set(m_SizeDelta[i], size - ParentSize()[i] * (m_AnchorMax[i] - m_AnchorMin[i]));
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -116,7 +114,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   delta[axis] = size;
   SetSizeDelta(delta);
   float position = end ? -inset - size * (1 - m_Pivot[axis]) : inset + size * m_Pivot[axis];
-  m_AnchoredPosition[axis] = position;
+  SceneChanges::Set(m_AnchoredPosition[axis], position);
 }
 
 Affine2 RectTransform::LocalMatrix() const { return Affine2::Trs(LocalPosition(), m_Rotation, m_Scale); }

@@ -7,6 +7,7 @@
 // Size changes mark the layout dirty, so the layout pass of the frame re-fits the affected
 // subtree; position, scale and rotation changes do not (they never change a layout).
 #include "engine/kernel/Component.h"
+#include "engine/kernel/SceneChanges.h"
 #include "engine/ui/Affine2.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiComponents.h"
@@ -32,11 +33,11 @@ public:
   void SetAnchorMin(Vec2 v);
   void SetAnchorMax(Vec2 v);
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetPivot(Vec2 v) { m_Pivot = v; }
-  void SetAnchoredPosition(Vec2 v) { m_AnchoredPosition = v; }
+  void SetPivot(Vec2 v) { SceneChanges::Set(m_Pivot, v); }
+  void SetAnchoredPosition(Vec2 v) { SceneChanges::Set(m_AnchoredPosition, v); }
   void SetSizeDelta(Vec2 v);
-  void SetLocalScale(Vec2 v) { m_Scale = v; }
-  void SetRotationZ(float degrees) { m_Rotation = degrees; }
+  void SetLocalScale(Vec2 v) { SceneChanges::Set(m_Scale, v); }
+  void SetRotationZ(float degrees) { SceneChanges::Set(m_Rotation, degrees); }
   // Anchors spanning the parent, no offsets: the node fills its parent.
   void Stretch();
 
@@ -97,12 +98,14 @@ public:
 
   // Layout-pass setters: the same maths without marking dirty (the pass is already running).
   void SetDrivenSize(Axis axis, float size);
-  void SetDrivenAnchoredPosition(Axis axis, float value) { m_AnchoredPosition[static_cast<int>(axis)] = value; }
-  void SetDrivenAnchors(Vec2 min, Vec2 max) {
-    m_AnchorMin = min;
-    m_AnchorMax = max;
+  void SetDrivenAnchoredPosition(Axis axis, float value) {
+    SceneChanges::Set(m_AnchoredPosition[static_cast<int>(axis)], value);
   }
-  void SetDrivenSizeDelta(Vec2 v) { m_SizeDelta = v; }
+  void SetDrivenAnchors(Vec2 min, Vec2 max) {
+    SceneChanges::Set(m_AnchorMin, min);
+    SceneChanges::Set(m_AnchorMax, max);
+  }
+  void SetDrivenSizeDelta(Vec2 v) { SceneChanges::Set(m_SizeDelta, v); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -30,11 +30,11 @@ public:
   media::FontStyle GetFontStyle() const { return m_Style; }
   void SetFontStyle(media::FontStyle style);
   TextAnchor Alignment() const { return m_Alignment; }
-  void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
+  void SetAlignment(TextAnchor alignment) { SceneChanges::Set(m_Alignment, alignment); }
   HorizontalWrapMode HorizontalOverflow() const { return m_HorizontalOverflow; }
   void SetHorizontalOverflow(HorizontalWrapMode mode);
   VerticalWrapMode VerticalOverflow() const { return m_VerticalOverflow; }
-  void SetVerticalOverflow(VerticalWrapMode mode) { m_VerticalOverflow = mode; }
+  void SetVerticalOverflow(VerticalWrapMode mode) { SceneChanges::Set(m_VerticalOverflow, mode); }
   bool SupportRichText() const { return m_RichText; }
   void SetSupportRichText(bool rich);
   float LineSpacing() const { return m_LineSpacing; }
@@ -54,7 +54,7 @@ public:
   bool IsOverflowing() const;
 
   // Input fields show a caret at a byte offset of the shown text; negative hides it.
-  void SetCaret(int byteIndex) { m_Caret = byteIndex; }
+  void SetCaret(int byteIndex) { SceneChanges::Set(m_Caret, byteIndex); }
   int Caret() const { return m_Caret; }
 
   float MinWidth() const override { return 0; }
