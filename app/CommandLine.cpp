@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 namespace ZEV {
@@ -15,10 +16,41 @@ bool ParseInt(std::string_view text, int& out) {
   return true;
 }
 
+bool InWindowRange(int side) { return side >= CommandLine::MIN_WINDOW_SIDE && side <= CommandLine::MAX_WINDOW_SIDE; }
+
 bool ParseSize(std::string_view text, int& w, int& h) {
   auto x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w > 0 && h > 0;
+  int width = 0, height = 0;
+  if (!ParseInt(text.substr(0, x), width) || !ParseInt(text.substr(x + 1), height)) return false;
+  if (!InWindowRange(width) || !InWindowRange(height)) return false;
+  w = width;
+  h = height;
+  return true;
+}
+
+bool EndsWithPng(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return tail == ".png" && path.size() > 4 && path[path.size() - 5] != '/';
+}
+
+// "" when the picture can be written there as far as the command line can tell.
+std::string ScreenshotError(const std::string& path) {
+  if (!EndsWithPng(path)) return "--screenshot takes a file name ending in .png";
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) return {};
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return "--screenshot: no folder " + folder.string();
+  return {};
+}
+
+std::optional<engine::LogType> ParseLogLevel(std::string_view text) {
+  if (text == "error") return engine::LogType::Error;
+  if (text == "warning") return engine::LogType::Warning;
+  if (text == "info") return engine::LogType::Log;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -44,7 +76,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
       if (value(v) && (!ParseInt(v, cl.frames) || cl.frames < 0))
         cl.errors.push_back("--frames takes a whole number");
     } else if (arg == "--screenshot") {
-      value(cl.screenshot);
+      if (value(cl.screenshot))
+        if (std::string error = ScreenshotError(cl.screenshot); !error.empty()) cl.errors.push_back(error);
     } else if (arg == "--script") {
       value(cl.script);
     } else if (arg == "--data-dir") {
@@ -53,7 +86,13 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
       value(cl.server);
     } else if (arg == "--window") {
       if (value(v) && !ParseSize(v, cl.windowWidth, cl.windowHeight))
-        cl.errors.push_back("--window takes WIDTHxHEIGHT");
+        cl.errors.push_back("--window takes WIDTHxHEIGHT, each side " + std::to_string(MIN_WINDOW_SIDE) + " to " +
+                            std::to_string(MAX_WINDOW_SIDE));
+    } else if (arg == "--log-level") {
+      if (value(v)) {
+        cl.logLevel = ParseLogLevel(v);
+        if (!cl.logLevel) cl.errors.push_back("--log-level takes error, warning or info");
+      }
     } else {
       cl.errors.push_back("unknown option " + std::string(arg));
     }
@@ -63,7 +102,14 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 
 const char* CommandLine::Usage() {
   return "usage: sorrel [--headless] [--frames N] [--screenshot FILE.png] [--script FILE]\n"
-         "              [--data-dir DIR] [--server NAME|URL] [--window WxH]\n";
+         "              [--data-dir DIR] [--server NAME|URL] [--window WxH]\n"
+         "              [--log-level error|warning|info] [--help]\n";
+}
+
+engine::LogType CommandLine::ConsoleLevel(bool logPreferenceOn) const {
+  if (logLevel) return *logLevel;
+  if (headless || logPreferenceOn) return engine::LogType::Log;
+  return engine::LogType::Error;
 }
 
 }  // namespace ZEV

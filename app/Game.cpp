@@ -1,18 +1,24 @@
 #include "app/Game.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/FatalStop.h"
 #include "app/Scene.h"
 #include "app/ScriptRunner.h"
+#include "backend/API.h"
+#include "core/ModuleController.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Prefs.h"
 #include "engine/kernel/App.h"
 #include "engine/kernel/Dispatcher.h"
 #include "engine/kernel/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Display.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/tween/TweenSystem.h"
@@ -66,6 +72,30 @@ int RunScript(engine::App& app, Platform& platform, const std::string& file) {
   return result.ok ? 0 : 1;
 }
 
+// The --server value must name a backend: a known name or an http(s) address.
+void CheckServer(CommandLine& cl) {
+  if (cl.server.empty() || !API::ServerAddress(cl.server).empty()) return;
+  std::string names;
+  for (const auto& name : API::LIST_SERVER_NAME()) names += (names.empty() ? "" : ", ") + name;
+  cl.errors.push_back("--server " + cl.server + ": not a server name (" + names + ") or an http(s):// address");
+}
+
+// Stops the run (exit status 3) when the data folder cannot hold the game's files: every later
+// failure would otherwise look like a network fault.
+void CheckDataFolder(const CommandLine& cl) {
+  const std::string problem = engine::Paths::DataDirProblem();
+  if (problem.empty()) return;
+  const auto dir = cl.dataDir.empty() ? engine::Paths::DefaultDataDir() : std::filesystem::path(cl.dataDir);
+  FatalStop("Sorrel cannot use its data folder " + dir.string() + ": " + problem, 3);
+}
+
+// SDL quietly falls back to a driver that shows nothing when there is no display; a window run
+// refuses that unless the environment asked for it.
+bool WindowIsVisible() {
+  return !engine::Display::ShowsNothing(engine::Display::CurrentDriver()) ||
+         !engine::Display::RequestedDriver().empty();
+}
+
 }  // namespace
 
 int RunGame(int argc, char** argv) {
@@ -74,12 +104,17 @@ int RunGame(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stdout);
     return 0;
   }
+  CheckServer(cl);
   if (!cl.errors.empty()) {
     for (const auto& e : cl.errors) std::fprintf(stderr, "sorrel: %s\n", e.c_str());
     std::fputs(CommandLine::Usage(), stderr);
     return 2;
   }
+  SetFatalStopInWindow(!cl.headless);
   if (!cl.dataDir.empty()) engine::Paths::SetDataDir(cl.dataDir);
+  CheckDataFolder(cl);
+  const bool logPreference = engine::Prefs::GetInt(_ZEVModules::ModuleController::LOG_ENABLED_KEY, 0) == 1;
+  engine::Log::SetConsoleLevel(cl.ConsoleLevel(logPreference));
 
   engine::App app;
   Platform platform;
@@ -93,9 +128,9 @@ int RunGame(int argc, char** argv) {
       platform.renderer = engine::SdlRenderer::CreateOffscreen(app, cl.windowWidth, cl.windowHeight);
   } else {
     platform.renderer = engine::SdlRenderer::OpenWindow(app, "Sorrel", cl.windowWidth, cl.windowHeight);
-    if (!platform.renderer) {
+    if (!platform.renderer || !WindowIsVisible()) {
       std::fputs("sorrel: no window could be opened (no display?); try --headless\n", stderr);
-      return 1;
+      return 2;
     }
     platform.input = std::make_unique<engine::SdlInput>(app, platform.renderer.get());
   }

@@ -63,17 +63,24 @@ namespace {
 constexpr int TOAST_SORTING_ORDER = LoadingGroup::SORTING_ORDER + 20;
 constexpr int ADS_SORTING_ORDER = TOAST_SORTING_ORDER + 10;
 
-// Which backend this run talks to: the shipped table, then the settings file in the data folder,
-// then --server. The start-up controller may still apply a developer's stored override.
+// Which backend this run talks to: --server, else the settings file's "server", else the local
+// backend (the shipped live hosts are placeholders); host values come from the shipped table,
+// then the settings file. The start-up controller may still apply a developer's stored override.
 void ChooseServer(const CommandLine& cl, ServicesController* hub) {
   API::ApplySettingsFile((engine::Paths::DataDir() / "settings.json").string());
-  if (cl.server.empty()) return;
-  if (!API::UseServer(cl.server)) {
-    engine::Log::Warning("--server names no known server and no http(s) address; the default stays");
-    return;
+  std::string choice = !cl.server.empty() ? cl.server : API::SETTINGS_SERVER();
+  if (!choice.empty() && !API::UseServer(choice)) {
+    engine::Log::Warning("The chosen server is no known server and no http(s) address; LOCAL is used");
+    choice.clear();
   }
-  // A URL of our own backend also serves the time helper.
-  if (cl.server.rfind("http", 0) == 0) hub->serviceHost = API::BASE();
+  if (choice.empty()) {
+    API::UseServer("LOCAL");
+    engine::Log::Info("Backend: LOCAL at " + API::BASE() +
+                      " (the default; --server NAME|URL or \"server\" in settings.json choose another)");
+  } else {
+    engine::Log::Info("Backend: " + choice + " at " + API::BASE());
+  }
+  if (std::string timeHost = API::SideService(API::SERVICE_SERVER_TIME); !timeHost.empty()) hub->serviceHost = timeHost;
 }
 
 // Listeners and controllers sit at most two levels under the bus. Their order here is the order

@@ -43,6 +43,56 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The line without its comment: a '#' at the start or after white space, outside quotes.
+std::string StripComment(const std::string& line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (line[i] == '#' && !quoted && (i == 0 || IsSpace(line[i - 1]))) return line.substr(0, i);
+  }
+  return line;
+}
+
+// Reads one word at pos (a "quoted" word may hold spaces); false when none is left, or when a
+// quote is not closed (problem says so).
+bool NextWord(const std::string& line, size_t& pos, std::string& word, std::string& problem) {
+  while (pos < line.size() && IsSpace(line[pos])) ++pos;
+  if (pos >= line.size()) return false;
+  if (line[pos] == '"') {
+    size_t end = line.find('"', pos + 1);
+    if (end == std::string::npos) {
+      problem = "unclosed quote";
+      return false;
+    }
+    word = line.substr(pos + 1, end - pos - 1);
+    pos = end + 1;
+    return true;
+  }
+  size_t end = pos;
+  while (end < line.size() && !IsSpace(line[end])) ++end;
+  word = line.substr(pos, end - pos);
+  pos = end;
+  return true;
+}
+
+// The free text at the end of a step: as written, or exactly what a pair of quotes holds.
+bool LastText(const std::string& text, std::string& out, std::string& problem) {
+  std::string rest = Trim(text);
+  if (rest.empty() || rest.front() != '"') {
+    out = rest;
+    return true;
+  }
+  size_t pos = 0;
+  if (!NextWord(rest, pos, out, problem)) return false;
+  if (std::string after = Trim(rest.substr(pos)); !after.empty()) {
+    problem = "unexpected '" + after + "'";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
@@ -51,36 +101,41 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptStep>& steps
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
-    std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
+    const std::string where = "line " + std::to_string(lineNo) + ": ";
+    const std::string line = Trim(StripComment(raw));
+    if (line.empty()) continue;
     ScriptStep step;
     step.line = lineNo;
-    words >> step.verb;
+    size_t pos = 0;
+    std::string problem;
+    NextWord(line, pos, step.verb, problem);
     const VerbShape* shape = FindVerb(step.verb);
     if (!shape) {
-      error = "line " + std::to_string(lineNo) + ": unknown step '" + step.verb + "'";
+      error = where + "unknown step '" + step.verb + "'";
       return false;
     }
     for (int i = 0; i < shape->args; ++i) {
       std::string w;
-      if (!(words >> w)) {
-        error = "line " + std::to_string(lineNo) + ": '" + step.verb + "' needs more arguments";
+      if (!NextWord(line, pos, w, problem)) {
+        error = where + (problem.empty() ? "'" + step.verb + "' needs more arguments" : problem);
         return false;
       }
       step.args.push_back(w);
     }
-    std::string rest;
-    std::getline(words, rest);
-    rest = Trim(rest);
+    const std::string rest = Trim(line.substr(pos));
     if (shape->text) {
-      step.args.push_back(rest);
+      std::string last;
+      if (!LastText(rest, last, problem)) {
+        error = where + problem;
+        return false;
+      }
+      step.args.push_back(last);
     } else if (!rest.empty()) {
-      error = "line " + std::to_string(lineNo) + ": unexpected '" + rest + "'";
+      error = where + "unexpected '" + rest + "'";
       return false;
     }
     if (step.verb == "wait" && step.args[1] != "frames" && step.args[1] != "seconds") {
-      error = "line " + std::to_string(lineNo) + ": wait takes N frames or N seconds";
+      error = where + "wait takes N frames or N seconds";
       return false;
     }
     steps.push_back(std::move(step));

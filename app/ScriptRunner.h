@@ -4,8 +4,9 @@
 //   click PATH | hold PATH SECONDS | type PATH TEXT | scroll PATH DY
 //   expect-text PATH TEXT | expect-shown PATH | expect-hidden PATH
 //   screenshot FILE | quit
-// PATH is a "/"-separated node path from a scene root. Blank lines and lines starting with '#'
-// are skipped. Each step is printed as it runs; the first failing step stops the script with a
+// PATH is a "/"-separated node path from a scene root; "quote" a path or text that holds spaces.
+// A '#' at the start of a line or after white space (outside quotes) starts a comment; blank
+// lines are skipped. Each step is printed as it runs; the first failing step stops the script with a
 // clear message and a non-zero result.
 #include <functional>
 #include <iosfwd>

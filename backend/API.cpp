@@ -22,6 +22,21 @@ struct Hosts {
   std::string productImage = "https://images.companion-backend.invalid";
   std::string artSearch = "https://art-search.invalid";
   std::string probe = "http://connectivitycheck.gstatic.com/generate_204";
+  std::string serverTime;  // none shipped: the services hub keeps its own default
+};
+
+// Each side service: its settings field and, on a loopback backend, its path there ("" for the
+// services whose setting is a base address: their callers add the path).
+struct SideServiceEntry {
+  const std::string* name;
+  std::string Hosts::*field;
+  const char* localPath;
+};
+
+const SideServiceEntry SIDE_SERVICES[] = {
+    {&API::SERVICE_PROBE, &Hosts::probe, "/generate_204"},
+    {&API::SERVICE_SERVER_TIME, &Hosts::serverTime, ""},
+    {&API::SERVICE_ART_SEARCH, &Hosts::artSearch, ""},
 };
 
 struct State {
@@ -30,7 +45,18 @@ struct State {
   API::ServerTable imageServers;
   std::string base;
   std::string baseImage;
+  std::string settingsServer;  // the settings file's "server" choice
 };
+
+bool IsLoopback(const std::string& address) {
+  auto url = engine::Url::Parse(address);
+  return url && engine::Url::IsLoopbackHost(url->host);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return text;
+}
 
 std::string Trim(const std::string& text) {
   const char* space = " \t\r\n\f\v";
@@ -53,7 +79,9 @@ std::string CleanUrl(const std::string& text, bool isBase) {
 void RebuildTables(State& s) {
   s.servers = {{"PRODUCT", s.hosts.product}, {"LOCAL", s.hosts.local}, {"TEST", s.hosts.test}, {"PRE-LIVE", s.hosts.preLive}};
   s.imageServers.clear();
-  for (const auto& entry : s.servers) s.imageServers.emplace_back(entry.first, s.hosts.productImage);
+  // The local backend draws and serves its own pictures.
+  for (const auto& entry : s.servers)
+    s.imageServers.emplace_back(entry.first, entry.first == "LOCAL" ? s.hosts.local : s.hosts.productImage);
 }
 
 void SetIfValid(std::string& field, const nlohmann::json& object, const char* key, bool isBase) {
@@ -81,6 +109,12 @@ void Apply(State& s, const nlohmann::json& settings) {
   SetIfValid(s.hosts.productImage, settings, "imageServer", true);
   SetIfValid(s.hosts.artSearch, settings, "artSearch", true);
   SetIfValid(s.hosts.probe, settings, "connectivityProbe", false);
+  SetIfValid(s.hosts.serverTime, settings, "serverTime", true);
+  if (settings.is_object() && settings.contains("server")) {
+    const auto& server = settings["server"];
+    s.settingsServer = server.is_string() ? Trim(server.get<std::string>()) : std::string{};
+    if (s.settingsServer.empty()) engine::Log::Warning("Setting \"server\" is not a server name or address; ignored");
+  }
   RebuildTables(s);
   // Bases that pointed at a changed entry follow it.
   for (auto [old, now] : {std::pair{before.product, s.hosts.product}, {before.productFallBack, s.hosts.productFallBack},
@@ -91,6 +125,7 @@ void Apply(State& s, const nlohmann::json& settings) {
       break;
     }
   if (s.baseImage == before.productImage) s.baseImage = s.hosts.productImage;
+  if (s.baseImage == before.local) s.baseImage = s.hosts.local;
 }
 
 void LoadShipped(State& s) {
@@ -130,8 +165,19 @@ const std::string& API::BASE_TEST() { return S().hosts.test; }
 const std::string& API::BASE_TEST_FALL_BACK() { return S().hosts.testFallBack; }
 const std::string& API::BASE_LOCAL() { return S().hosts.local; }
 const std::string& API::BASE_PRODUCT_IMAGE() { return S().hosts.productImage; }
-const std::string& API::BASE_ART_SEARCH() { return S().hosts.artSearch; }
-const std::string& API::PROBE_URL() { return S().hosts.probe; }
+std::string API::BASE_ART_SEARCH() { return SideService(SERVICE_ART_SEARCH); }
+std::string API::PROBE_URL() { return SideService(SERVICE_PROBE); }
+
+std::string API::SideService(const std::string& service) {
+  State& s = S();
+  for (const SideServiceEntry& entry : SIDE_SERVICES) {
+    if (*entry.name != service) continue;
+    const std::string& setting = s.hosts.*entry.field;
+    if (!IsLoopback(s.base) || IsLoopback(setting)) return setting;
+    return s.base + entry.localPath;
+  }
+  return {};
+}
 
 const API::ServerTable& API::DICT_SERVER() { return S().servers; }
 const API::ServerTable& API::DICT_IMAGE_SERVER() { return S().imageServers; }
@@ -157,6 +203,15 @@ std::string API::Find(const ServerTable& table, const std::string& name) {
   return {};
 }
 
+std::string API::ServerAddress(const std::string& nameOrUrl) {
+  const std::string value = Trim(nameOrUrl);
+  for (const auto& [name, address] : S().servers)
+    if (name == Upper(value)) return address;
+  return CleanUrl(value, true);
+}
+
+const std::string& API::SETTINGS_SERVER() { return S().settingsServer; }
+
 void API::ApplySettings(const nlohmann::json& settings) { Apply(S(), settings); }
 
 bool API::ApplySettingsFile(const std::string& path) {
@@ -173,24 +228,14 @@ bool API::ApplySettingsFile(const std::string& path) {
 
 bool API::UseServer(const std::string& nameOrUrl) {
   State& s = S();
-  std::string value = Trim(nameOrUrl);
-  std::string base = Find(s.servers, value);
-  std::string image = Find(s.imageServers, value);
-  if (base.empty()) {
-    base = CleanUrl(value, true);
-    image = base;
-  }
+  const std::string base = ServerAddress(nameOrUrl);
   if (base.empty()) {
     engine::Log::Warning("Unknown server: not a server name or an http(s) address");
     return false;
   }
+  const std::string image = Find(s.imageServers, Upper(Trim(nameOrUrl)));
   s.base = base;
-  s.baseImage = image;
-  auto url = engine::Url::Parse(base);
-  if (url && engine::Url::IsLoopbackHost(url->host)) {
-    s.hosts.probe = base + "/generate_204";
-    s.hosts.artSearch = base;
-  }
+  s.baseImage = image.empty() ? base : image;
   return true;
 }
 

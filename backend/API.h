@@ -4,7 +4,9 @@
 // is built, so changing them redirects the next request. Main thread only.
 //
 // Host values are settings, layered: the shipped servers.json, then the settings file in the
-// data folder (same keys, ApplySettings), then the command line (UseServer).
+// data folder (same keys, ApplySettings), then the command line (UseServer). The side services
+// (connectivity probe, server time, art search) stay on loopback while the backend is there, so
+// a run against the local backend never reaches an outside host.
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,9 +30,20 @@ public:
   static const std::string& BASE_TEST_FALL_BACK();
   static const std::string& BASE_LOCAL();
   static const std::string& BASE_PRODUCT_IMAGE();
-  // The outside art search's base and the connectivity probe's full address.
-  static const std::string& BASE_ART_SEARCH();
-  static const std::string& PROBE_URL();
+  // The outside art search's base and the connectivity probe's full address, for the current
+  // backend (SideService).
+  static std::string BASE_ART_SEARCH();
+  static std::string PROBE_URL();
+
+  // The side services, by their settings key.
+  static inline const std::string SERVICE_PROBE = "connectivityProbe";      // a full address
+  static inline const std::string SERVICE_SERVER_TIME = "serverTime";       // a base
+  static inline const std::string SERVICE_ART_SEARCH = "artSearch";         // a base
+  // Where the side service of that name is reached: its setting, unless the current backend is on
+  // a loopback address and the setting is not; then the backend itself (BASE(), plus the
+  // service's own path for full addresses). "" for a name that is not a side service, or for one
+  // with no setting while the backend is elsewhere.
+  static std::string SideService(const std::string& service);
 
   // "PRODUCT", "LOCAL", "TEST", "PRE-LIVE" with their addresses.
   static const ServerTable& DICT_SERVER();
@@ -44,6 +57,11 @@ public:
 
   // The address of a named server, or "" when the table has no such name.
   static std::string Find(const ServerTable& table, const std::string& name);
+  // The backend a --server value names: a name of DICT_SERVER in any case, or an http(s) URL
+  // (without trailing slashes); "" for anything else.
+  static std::string ServerAddress(const std::string& nameOrUrl);
+  // The server the settings file chose with its "server" key ("" when it chose none).
+  static const std::string& SETTINGS_SERVER();
 
   // Overrides host values from a settings object with the keys of servers.json; keys it lacks
   // keep their values, and values that are not http(s) URLs are ignored with a warning. The
@@ -51,9 +69,8 @@ public:
   static void ApplySettings(const nlohmann::json& settings);
   // Reads the settings file and applies it; false when the file is missing or unreadable.
   static bool ApplySettingsFile(const std::string& path);
-  // --server NAME|URL: a name of DICT_SERVER selects it (backend and picture service); an http(s)
-  // URL becomes both bases. A backend on a loopback address answers the side services too, so
-  // the probe and the art search follow it there. False (nothing changes) for anything else.
+  // --server NAME|URL: a name of DICT_SERVER (any case) selects it (backend and picture service);
+  // an http(s) URL becomes both bases. False (nothing changes) for anything else.
   static bool UseServer(const std::string& nameOrUrl);
   // The stored developer override ("CheatServer", then "CheatServerAddress"), applied at start.
   static void ApplyStoredOverride();

@@ -1,6 +1,8 @@
 #include "backend/NetworkGroup.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "backend/API.h"
 #include "backend/ClientHeader.h"
@@ -15,6 +17,19 @@ namespace ZEV {
 namespace {
 
 const char* TOKEN_HEADER = "x-access-token";
+
+// A request to a loopback address that got no answer: most likely the local backend is not
+// running. Said once per address, so a retry loop does not repeat it.
+void HintLocalBackend(const std::string& url) {
+  auto parsed = engine::Url::Parse(url);
+  if (!parsed || !engine::Url::IsLoopbackHost(parsed->host)) return;
+  static std::vector<std::string> s_Told;
+  const std::string origin = parsed->Origin();
+  if (std::find(s_Told.begin(), s_Told.end(), origin) != s_Told.end()) return;
+  s_Told.push_back(origin);
+  engine::Log::Error("Nothing answers at " + origin + "; the local backend starts with scripts/run (or build/sorrel-server --port " +
+                     std::to_string(parsed->port) + ")");
+}
 
 // Until the scene wires the real popups and toast: nothing is shown, the toast text is logged.
 class QuietUi : public INetworkUi {
@@ -159,6 +174,7 @@ engine::Promise<bool> NetworkGroup::CheckInternetAsync() {
     if (o.Cancelled()) return result.Cancel();
     bool connected = o.HasValue() && o.value->Completed();
     engine::Log::Info(std::string("isHaveInternet: ") + (connected ? "True" : "False"));
+    if (!connected && o.HasValue()) HintLocalBackend(API::PROBE_URL());
     NetworkGroup* group = self.Get();
     if (!connected && group && !group->Ui().IsLostConnectionShowing()) group->Ui().ShowLostConnection();
     result.Resolve(connected);
@@ -201,6 +217,7 @@ NetworkGroup::Verdict NetworkGroup::Judge(const engine::HttpRequest& request, co
   }
 
   const std::string errorText = ErrorText(response);
+  if (!answered) HintLocalBackend(request.url);
   engine::Log::Error("Status Code: " + std::to_string(response.status));
   engine::Log::Error(errorText);
   engine::Log::Error(LogMask::Body(response.body, token));

@@ -127,7 +127,9 @@ void ServicesController::BehaviourAwake() {
       [this, alive = std::weak_ptr<bool>(m_Alive)](engine::ReviewErrorCode code, std::shared_ptr<engine::ReviewInfo> info) {
         if (alive.expired()) return;
         if (code != engine::ReviewErrorCode::NoError) {
-          engine::Log::Error(std::string("request review info error:") + engine::ReviewErrorCodeName(code));
+          // A desktop has no review flow: "not available" is its normal answer, not a fault.
+          engine::Log::Write(code == engine::ReviewErrorCode::NotAvailable ? engine::LogType::Log : engine::LogType::Error,
+                             std::string("request review info error:") + engine::ReviewErrorCodeName(code));
           return;
         }
         m_PlayReviewInfo = std::move(info);

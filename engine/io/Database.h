@@ -5,12 +5,17 @@
 // at a time in the order they were asked for, so a write asked for before a read is always seen
 // by that read, and a transaction never interleaves with another job. Each job's result or error
 // settles its promise on the main thread, in job order. The connection is opened by the first
-// job; when it cannot be opened, every job is rejected with the reason.
+// job; when it cannot be opened, every job is rejected with the reason. With DamagedFile::SetAside,
+// a file that is not a database or fails SQLite's quick check at that first opening is moved
+// aside (with its -wal, -shm and -journal files) to FILE.corrupt.STAMP and a fresh file is made;
+// a file that is merely busy, read-only or unreadable is never moved.
 //
 // Made and used on the main thread. The destructor lets queued jobs finish and closes the file.
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -22,7 +27,13 @@ namespace engine {
 
 class Database {
 public:
-  explicit Database(std::filesystem::path file);
+  enum class DamagedFile { Fail, SetAside };
+  struct SetAsideReport {
+    std::filesystem::path backup;
+    std::string reason;
+  };
+
+  explicit Database(std::filesystem::path file, DamagedFile damaged = DamagedFile::Fail);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -48,14 +59,21 @@ public:
   void Drain();
   // Drains the queue, then closes the connection; later jobs open it again.
   void Close();
+  // The damaged file set aside at an opening, once (then cleared); none when nothing was moved.
+  std::optional<SetAsideReport> TakeSetAside();
 
 private:
   // Worker thread only.
   DbSession& Session();
+  // Opens the file, setting it aside first when it is damaged (worker thread).
+  std::unique_ptr<DbSession> OpenOrSetAside();
   // After each job: when no job waits, let the log be copied back (after this job has settled).
   void JobDone();
 
   std::filesystem::path m_File;
+  DamagedFile m_Damaged;
+  std::mutex m_ReportMutex;  // the worker writes the report, the main thread takes it
+  std::optional<SetAsideReport> m_SetAside;
   std::unique_ptr<DbSession> m_Session;  // touched on the worker thread only
   std::atomic<int> m_Pending{0};         // jobs asked for and not yet finished
   std::unique_ptr<Worker> m_Worker;

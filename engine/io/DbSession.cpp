@@ -32,6 +32,11 @@ void Bind(SQLite::Statement& statement, const DbParams& params) {
   }
 }
 
+bool IsDamage(const SQLite::Exception& e) {
+  const int code = e.getErrorCode() & 0xff;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
 DbValue Cell(const SQLite::Column& column) {
   if (column.isNull()) return DbValue();
   if (column.isInteger()) return DbValue(static_cast<int64_t>(column.getInt64()));
@@ -69,7 +74,7 @@ struct DbSession::Impl {
       Bind(statement, params);
       return fn(statement);
     } catch (const SQLite::Exception& e) {
-      throw DbError(e.what());
+      throw DbError(e.what(), IsDamage(e));
     }
   }
 
@@ -101,7 +106,7 @@ DbSession::DbSession(const std::filesystem::path& file) {
     sqlite3_wal_hook(m_Impl->db.getHandle(), &Impl::OnWalCommit, m_Impl.get());
   } catch (const SQLite::Exception& e) {
     m_Impl.reset();
-    throw DbError(e.what());
+    throw DbError(e.what(), IsDamage(e));
   }
 }
 
@@ -188,8 +193,18 @@ void DbSession::SetUserVersion(int64_t version) {
   try {
     m_Impl->db.exec(sql);
   } catch (const SQLite::Exception& e) {
-    throw DbError(e.what());
+    throw DbError(e.what(), IsDamage(e));
   }
+}
+
+std::string DbSession::QuickCheck() {
+  std::string found;
+  for (const DbRow& row : Query("PRAGMA quick_check")) {
+    const std::string line = row.Size() > 0 ? row.Values()[0].AsText().value_or("") : "";
+    if (line == "ok") continue;
+    found += (found.empty() ? "" : "; ") + line;
+  }
+  return found;
 }
 
 bool DbSession::WantsCheckpoint() const { return m_Impl->walPages >= IDLE_CHECKPOINT_PAGES; }

@@ -23,7 +23,12 @@ namespace engine {
 
 class DbError : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+  explicit DbError(const std::string& what, bool damaged = false) : std::runtime_error(what), m_Damaged(damaged) {}
+  // The file is not a database or its content is corrupt (not busy, read-only, full or missing).
+  bool Damaged() const { return m_Damaged; }
+
+private:
+  bool m_Damaged = false;
 };
 
 struct DbColumnInfo {
@@ -79,6 +84,8 @@ public:
   int64_t UserVersion();
   void SetUserVersion(int64_t version);
   std::string JournalMode();
+  // SQLite's quick integrity check: "" when the file is sound, else what it found.
+  std::string QuickCheck();
 
   // The write-ahead log is copied back into the file when the database is idle rather than in
   // the middle of a commit, so a large write does not pay for the copy. True when the log has

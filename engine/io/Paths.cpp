@@ -1,6 +1,11 @@
 #include "engine/io/Paths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/kernel/Log.h"
@@ -30,6 +35,22 @@ std::filesystem::path Paths::DataDir() {
 }
 
 void Paths::SetDataDir(std::filesystem::path dir) { Override() = std::move(dir); }
+
+std::string Paths::DataDirProblem() {
+  const std::filesystem::path dir = Override().empty() ? DefaultDataDir() : Override();
+  std::error_code ec;
+  const auto status = std::filesystem::status(dir, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return "it is not a folder";
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return ec.message();
+  // Permissions say little (root, read-only mounts): making a file there is the real test.
+  const std::filesystem::path probe = dir / (".write-test-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
 
 std::filesystem::path Paths::ExecutableDir() {
   std::error_code ec;

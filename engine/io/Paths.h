@@ -11,6 +11,9 @@ public:
   static std::filesystem::path DataDir();  // created if missing
   static void SetDataDir(std::filesystem::path dir);
   static std::filesystem::path DataFile(const std::string& name) { return DataDir() / name; }
+  // Why the data folder cannot be used ("" when it can): it is not a folder, cannot be created,
+  // or a file cannot be made in it. Creates the folder when it is missing.
+  static std::string DataDirProblem();
   // The default folder from the environment, not created.
   static std::filesystem::path DefaultDataDir();
   // The folder of the running executable ("" when the system does not say).

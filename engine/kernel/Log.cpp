@@ -23,6 +23,7 @@ struct LogState {
   std::atomic<bool> enabled{true};
   std::atomic<int> filter{static_cast<int>(LogType::Log)};
   std::atomic<bool> echo{true};
+  std::atomic<int> console{-1};  // -1: follow the filter
   std::atomic<std::thread::id> mainThread{};
   bool delivering = false;
 };
@@ -82,11 +83,21 @@ bool Log::IsAllowed(LogType type) {
   return static_cast<int>(type) <= s.filter.load();
 }
 
-void Log::Write(LogType type, std::string_view message) {
-  if (!IsAllowed(type)) return;
+bool Log::ConsoleShows(LogType type) {
   auto& s = State();
+  const int level = s.console.load();
+  if (level < 0) return IsAllowed(type);
+  return s.enabled && (type == LogType::Exception || static_cast<int>(type) <= level);
+}
+
+void Log::Write(LogType type, std::string_view message) {
+  auto& s = State();
+  const bool toConsole = s.echo && ConsoleShows(type);
+  const bool toSubscribers = IsAllowed(type);
+  if (!toConsole && !toSubscribers) return;
   std::string text(message);
-  if (s.echo) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
+  if (toConsole) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
+  if (!toSubscribers) return;
   if (OnMainThread()) {
     Deliver(text, type);
   } else {
@@ -100,6 +111,8 @@ bool Log::Enabled() { return State().enabled; }
 void Log::SetFilter(LogType filter) { State().filter = static_cast<int>(filter); }
 LogType Log::Filter() { return static_cast<LogType>(State().filter.load()); }
 void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetConsoleLevel(LogType level) { State().console = static_cast<int>(level); }
+void Log::ResetConsoleLevel() { State().console = -1; }
 
 int Log::Subscribe(Subscriber subscriber) {
   auto& s = State();

@@ -1,6 +1,8 @@
 #pragma once
 // The engine log. Every line goes through here: to standard error, and to subscribers such as the
-// support-log capture. Lines logged off the main thread are queued and handed to subscribers on
+// support-log capture. Two rules decide where a line goes: the filter (the game's own logger
+// setting) decides what subscribers receive, and the console level what standard error shows;
+// by default the console shows what the filter lets through. Lines logged off the main thread are queued and handed to subscribers on
 // the main thread when the frame drains them (App calls DrainPending), so subscribers never need
 // locks. Never log tokens, keys or message text.
 #include <cstdint>
@@ -37,6 +39,11 @@ public:
 
   // Standard error echo; tests may silence it. Subscribers still receive every allowed line.
   static void SetEcho(bool echo);
+  // The console shows lines of this type and more severe (exceptions always), whatever the
+  // filter says; ResetConsoleLevel goes back to following the filter.
+  static void SetConsoleLevel(LogType level);
+  static void ResetConsoleLevel();
+  static bool ConsoleShows(LogType type);
 
   // Returns an id for Unsubscribe. Subscribers run on the main thread only.
   static int Subscribe(Subscriber subscriber);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -55,6 +56,7 @@ long ToMilliseconds(double seconds) { return static_cast<long>(seconds * 1000.0)
 }  // namespace
 
 struct HttpClient::Impl {
+  std::set<std::string> hosts;  // every host a request was sent to
   struct Transfer {
     uint64_t id = 0;
     CURL* easy = nullptr;
@@ -108,6 +110,7 @@ struct HttpClient::Impl {
     auto url = Url::Parse(r.url);
     if (!url) return "Malformed URL";
     if (url->scheme != "http" && url->scheme != "https") return "Unsupported protocol: " + url->scheme;
+    hosts.insert(url->host);
     if (r.timeoutSeconds <= 0) r.timeoutSeconds = HttpRequest::DEFAULT_TIMEOUT;
     if (r.connectTimeoutSeconds <= 0) r.connectTimeoutSeconds = HttpRequest::DEFAULT_CONNECT_TIMEOUT;
 
@@ -214,6 +217,8 @@ HttpClient* HttpClient::Current() {
   auto& live = LiveClients();
   return live.empty() ? nullptr : live.back();
 }
+
+const std::set<std::string>& HttpClient::ContactedHosts() const { return m_Impl->hosts; }
 
 size_t HttpClient::InFlight() const { return m_Impl->transfers.size(); }
 

@@ -13,6 +13,8 @@
 // so headers meant for one host never travel to another); loopback hosts never go through a proxy.
 #include <cstddef>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/async/Promise.h"
 #include "engine/kernel/App.h"
@@ -37,6 +39,8 @@ public:
 
   // Requests started and not yet settled.
   size_t InFlight() const;
+  // Every host this client has sent a request to (lower-case), for checks of where a run goes.
+  const std::set<std::string>& ContactedHosts() const;
 
   // Moves transfers along and applies time-outs; the App calls it each frame.
   void Tick(float dt, float unscaledDt) override;

@@ -57,7 +57,9 @@ TEST_F(BackendApi, ServerTablesListTheFourNamesInOrder) {
   EXPECT_EQ(API::Find(API::DICT_SERVER(), "LOCAL"), API::BASE_LOCAL());
   EXPECT_EQ(API::Find(API::DICT_SERVER(), "TEST"), API::BASE_TEST());
   EXPECT_EQ(API::Find(API::DICT_SERVER(), "PRE-LIVE"), API::BASE_PRE_LIVE());
-  for (const auto& name : names) EXPECT_EQ(API::Find(API::DICT_IMAGE_SERVER(), name), API::BASE_PRODUCT_IMAGE());
+  // The local backend serves its own pictures; the others share the picture service.
+  for (const auto& name : names)
+    EXPECT_EQ(API::Find(API::DICT_IMAGE_SERVER(), name), name == "LOCAL" ? API::BASE_LOCAL() : API::BASE_PRODUCT_IMAGE());
   EXPECT_EQ(API::Find(API::DICT_SERVER(), "NOPE"), "");
 }
 
@@ -108,7 +110,7 @@ TEST_F(BackendApi, StoredOverrideSelectsServersAndAddresses) {
   const Case cases[] = {
       {0, "", API::BASE_PRODUCT(), API::BASE_PRODUCT_IMAGE()},
       {2, "", API::BASE_TEST(), API::BASE_PRODUCT_IMAGE()},
-      {1, "", API::BASE_LOCAL(), API::BASE_PRODUCT_IMAGE()},
+      {1, "", API::BASE_LOCAL(), API::BASE_LOCAL()},
       {3, "", API::BASE_PRE_LIVE(), API::BASE_PRODUCT_IMAGE()},
       {2, "  192.168.1.20 ", "http://192.168.1.20:3000", "http://192.168.1.20:3000"},
       {0, "dev-box.lan", "http://dev-box.lan:3000", "http://dev-box.lan:3000"},
@@ -149,6 +151,76 @@ TEST_F(BackendApi, UseServerTakesANameOrAnAddress) {
     EXPECT_FALSE(API::UseServer(bad)) << bad;
     EXPECT_EQ(API::BASE(), "http://127.0.0.1:4123");
   }
+}
+
+TEST_F(BackendApi, ServerNamesAreMatchedWithoutRegardToCase) {
+  const struct {
+    const char* given;
+    std::string address;
+  } cases[] = {
+      {"local", API::BASE_LOCAL()},
+      {" Pre-Live ", API::BASE_PRE_LIVE()},
+      {"TEST", API::BASE_TEST()},
+      {"http://127.0.0.1:4123/", "http://127.0.0.1:4123"},
+      {"HTTPS://Example.org", "HTTPS://Example.org"},
+      {"locals", ""},
+      {"ftp://example.org", ""},
+      {"http://", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(API::ServerAddress(c.given), c.address) << c.given;
+  EXPECT_TRUE(API::UseServer("local"));
+  EXPECT_EQ(API::BASE(), API::BASE_LOCAL());
+  EXPECT_EQ(API::BASE_IMAGE(), API::BASE_LOCAL());
+}
+
+// No side service reaches an outside host while the backend is on a loopback address, however it
+// got there (a name, an address, the stored developer override).
+TEST_F(BackendApi, SideServicesFollowALoopbackBackend) {
+  const struct {
+    const char* label;
+    std::function<void()> choose;
+    std::string base;  // "" : not loopback, the settings hold
+  } cases[] = {
+      {"live", [] { API::UseServer("PRODUCT"); }, ""},
+      {"LOCAL", [] { API::UseServer("LOCAL"); }, "http://127.0.0.1:3000"},
+      {"address", [] { API::UseServer("http://localhost:3120"); }, "http://localhost:3120"},
+      {"override", [] {
+         engine::Prefs::SetString(API::KEY_CHEAT_SERVER_ADDRESS, "127.0.0.1");
+         API::ApplyStoredOverride();
+       }, "http://127.0.0.1:3000"},
+  };
+  for (const auto& c : cases) {
+    API::Reset();
+    engine::Prefs::DeleteKey(API::KEY_CHEAT_SERVER_ADDRESS);
+    c.choose();
+    if (c.base.empty()) {
+      EXPECT_EQ(API::PROBE_URL(), "http://connectivitycheck.gstatic.com/generate_204") << c.label;
+      EXPECT_TRUE(API::BASE_ART_SEARCH().ends_with(".invalid")) << c.label;
+    } else {
+      EXPECT_EQ(API::PROBE_URL(), c.base + "/generate_204") << c.label;
+      EXPECT_EQ(API::LINK::SEAARTV1(), c.base + "/api/v1/artwork/list") << c.label;
+      EXPECT_EQ(API::SideService(API::SERVICE_SERVER_TIME), c.base) << c.label;
+    }
+  }
+  EXPECT_EQ(API::SideService("noSuchService"), "");
+
+  // A loopback setting stays as given (a second local server); an outside one never applies.
+  API::Reset();
+  API::UseServer("LOCAL");
+  API::ApplySettings(nlohmann::json{{"connectivityProbe", "http://127.0.0.1:4999/generate_204"},
+                                    {"artSearch", "https://art.example.org"}});
+  EXPECT_EQ(API::PROBE_URL(), "http://127.0.0.1:4999/generate_204");
+  EXPECT_EQ(API::BASE_ART_SEARCH(), API::BASE_LOCAL());
+}
+
+TEST_F(BackendApi, TheSettingsFileMayChooseTheServer) {
+  EXPECT_EQ(API::SETTINGS_SERVER(), "");
+  API::ApplySettings(nlohmann::json::parse(R"({"server": " TEST ", "serverTime": "http://time.example.org/"})"));
+  EXPECT_EQ(API::SETTINGS_SERVER(), "TEST");
+  EXPECT_EQ(API::SideService(API::SERVICE_SERVER_TIME), "http://time.example.org");
+  API::ApplySettings(nlohmann::json::parse(R"({"server": 3})"));
+  EXPECT_EQ(API::SETTINGS_SERVER(), "");
 }
 
 TEST_F(BackendApi, SettingsOverrideHostsAndTheBasesFollow) {

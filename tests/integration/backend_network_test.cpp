@@ -95,6 +95,8 @@ protected:
     server.Control().SetRequireToken(false);
     API::Reset();
     ASSERT_TRUE(API::UseServer(server.BaseUrl()));
+    // The probe stays on this server while the tests point the backend elsewhere.
+    API::ApplySettings(nlohmann::json{{"connectivityProbe", server.Url("/generate_204")}});
     net = app.GetScene().CreateRoot("Network")->AddComponent<ZarvoGirlFriendController>();
     net->SetUi(ui);
     net->SetData(data);
@@ -370,7 +372,7 @@ TEST_F(BackendNetwork, ProbeHasItsOwnShortTimeOut) {
   EXPECT_FALSE(*o.value);
   EXPECT_EQ(ui->lostShown, 1);
 
-  API::UseServer(server.BaseUrl());
+  API::ApplySettings(nlohmann::json{{"connectivityProbe", server.Url("/generate_204")}});
   auto ok = Wait(net->CheckInternetAsync());
   EXPECT_TRUE(*ok.value);
   EXPECT_TRUE(LogsMention("isHaveInternet: True"));
