@@ -1,5 +1,7 @@
 // sorrel-server: the local companion backend as a program.
-//   sorrel-server [--port 3000] [--db FILE] [--verbose]
+//   sorrel-server [--port 3000] [--db FILE] [--verbose] [--help]
+// The default database is server.db in the game's data folder ($XDG_DATA_HOME/sorrel, else
+// ~/.local/share/sorrel), never the folder it happens to be started in.
 
 #include "server/Log.h"
 #include "server/Server.h"
@@ -7,16 +9,40 @@
 #include <charconv>
 #include <csignal>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
+const char* USAGE = "usage: sorrel-server [--port N] [--db FILE] [--verbose] [--help]\n"
+                    "  --port N   listen on 127.0.0.1:N (default 3000; 0 picks a free port, named on stdout)\n"
+                    "  --db FILE  the SQLite file of users, wallets, companions and chats\n"
+                    "             (default: server.db in the game's data folder)\n"
+                    "  --verbose  log every request\n";
+
+enum class Parsed { Run, Help, Bad };
+
 struct Options {
     int port = 3000;
-    std::string db = "sorrel-server.db";
+    std::string db;  // empty: the default in the data folder
     bool verbose = false;
 };
+
+// The game's data folder, as the game finds it; the server keeps its database there by default.
+std::filesystem::path DataFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "sorrel";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "sorrel";
+    }
+    return std::filesystem::temp_directory_path() / "sorrel";
+}
 
 bool ParsePort(const char* text, int& port)
 {
@@ -25,25 +51,50 @@ bool ParsePort(const char* text, int& port)
     return error == std::errc() && end == text + size && port >= 0 && port <= 65535;
 }
 
-bool Parse(int argc, char** argv, Options& options)
+Parsed Bad(const std::string& problem)
+{
+    std::fprintf(stderr, "sorrel-server: %s\n%s", problem.c_str(), USAGE);
+    return Parsed::Bad;
+}
+
+Parsed Parse(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--port" && i + 1 < argc) {
-            if (!ParsePort(argv[++i], options.port)) {
-                std::fprintf(stderr, "sorrel-server: --port needs a number from 0 to 65535\n");
-                return false;
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            return Parsed::Help;
+        } else if (arg == "--port" || arg == "--db") {
+            if (!hasValue) {
+                return Bad(arg + " needs a value");
             }
-        } else if (arg == "--db" && i + 1 < argc) {
-            options.db = argv[++i];
+            if (arg == "--db") {
+                options.db = argv[++i];
+            } else if (!ParsePort(argv[++i], options.port)) {
+                return Bad("--port needs a number from 0 to 65535");
+            }
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else {
-            std::fprintf(stderr, "usage: sorrel-server [--port N] [--db FILE] [--verbose]\n"
-                                 "  --port 0 picks a free port; the listening line on stdout names it.\n");
-            return false;
+            return Bad("unknown option " + arg);
         }
     }
+    return Parsed::Run;
+}
+
+// The default database's folder exists (0700, as the game makes it); false with a message when
+// it cannot be made.
+bool PrepareDefaultDb(Options& options)
+{
+    const std::filesystem::path folder = DataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "sorrel-server: cannot use the data folder %s: %s\n", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    ::chmod(folder.c_str(), 0700);
+    options.db = (folder / "server.db").string();
     return true;
 }
 } // namespace
@@ -51,8 +102,17 @@ bool Parse(int argc, char** argv, Options& options)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!Parse(argc, argv, options)) {
+    switch (Parse(argc, argv, options)) {
+    case Parsed::Help:
+        std::fputs(USAGE, stdout);
+        return 0;
+    case Parsed::Bad:
         return 2;
+    case Parsed::Run:
+        break;
+    }
+    if (options.db.empty() && !PrepareDefaultDb(options)) {
+        return 1;
     }
     sorrel::server::Log::SetLevel(options.verbose ? sorrel::server::Log::Level::Debug : sorrel::server::Log::Level::Info);
 

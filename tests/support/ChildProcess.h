@@ -34,8 +34,10 @@ inline std::string BuiltProgram(const std::string& name) { return engine::Paths:
 // Environment changes: a value sets the variable, nullopt removes it.
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
+// Runs program to its end (killed after limitSeconds). When stopWhen is given, the child is sent
+// SIGTERM as soon as its standard output holds that text (for servers that run until stopped).
 inline ChildResult RunChild(const std::string& program, const std::vector<std::string>& args, const EnvChanges& env = {},
-                            int limitSeconds = 60) {
+                            int limitSeconds = 60, const std::string& stopWhen = "") {
   ChildResult result;
   std::vector<std::string> envText;
   for (char** e = environ; *e; ++e) {
@@ -69,6 +71,7 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
   std::string* sinks[2] = {&result.out, &result.err};
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
   int open = 2;
+  bool stopped = false;
   while (open > 0) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
@@ -83,6 +86,10 @@ inline ChildResult RunChild(const std::string& program, const std::vector<std::s
       const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
       if (n > 0) {
         sinks[i]->append(buffer, static_cast<size_t>(n));
+        if (!stopped && !stopWhen.empty() && result.out.find(stopWhen) != std::string::npos) {
+          kill(pid, SIGTERM);
+          stopped = true;
+        }
       } else {
         close(fds[i].fd);
         fds[i].fd = -1;
