@@ -136,7 +136,10 @@ TEST_P(ModuleLogFilter, DeviceFilter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, ModuleLogFilter,
-                         ::testing::Values(FilterCase{-1, false}, FilterCase{0, false}, FilterCase{1, true}));
+                         ::testing::Values(FilterCase{-1, false}, FilterCase{0, false}, FilterCase{1, true}),
+                         [](const auto& info) {
+                           return info.param.stored < 0 ? std::string("Absent") : "Stored" + std::to_string(info.param.stored);
+                         });
 
 TEST(CheatRegistry, EntriesAndFieldEditor) {
   ZEV::CheatCode cheat;

@@ -106,7 +106,15 @@ TEST_P(Stores, LoadNeverCallsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Stores,
-                         ::testing::Values(StoreKind::Plain, StoreKind::Secure, StoreKind::SecureUtil));
+                         ::testing::Values(StoreKind::Plain, StoreKind::Secure, StoreKind::SecureUtil),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case StoreKind::Plain: return "Plain";
+                             case StoreKind::Secure: return "Secure";
+                             case StoreKind::SecureUtil: return "SecureUtil";
+                           }
+                           return "Unknown";
+                         });
 
 TEST(StoresApart, AValueIsReadOnlyThroughItsStore) {
   engine::Log::SetEcho(false);

@@ -12,6 +12,7 @@
 #include "engine/kernel/Behaviour.h"
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/Node.h"
+#include "support/CaseName.h"
 
 namespace core_test {
 namespace {
@@ -126,7 +127,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, TimeServerOutcomes,
                                            OutcomeCase{TimeCheckType::Mix, "abc", 200, true},
                                            OutcomeCase{TimeCheckType::AllOnline, "1700000000", 500, false},
                                            OutcomeCase{TimeCheckType::Mix, "1700000000", 500, true},
-                                           OutcomeCase{TimeCheckType::AllOnline, "99999999999999999", 200, false}));
+                                           OutcomeCase{TimeCheckType::AllOnline, "99999999999999999", 200, false}),
+                         [](const auto& info) {
+                           const OutcomeCase& c = info.param;
+                           return sorrel_test::CaseName(std::string(c.mode == TimeCheckType::Mix ? "Mix" : "AllOnline") + "_" +
+                                                        c.body + "_" + std::to_string(c.status));
+                         });
 
 TEST_F(TimeServerTest, OfflineNeverAsks) {
   bool called = false;

@@ -9,6 +9,7 @@
 
 #include "engine/io/Json.h"
 #include "engine/kernel/Log.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonWrongType,
                                            WrongCase{R"({"trump":[]})", 1}, WrongCase{R"({"weight":"0.5"})", 1},
                                            WrongCase{R"({"weight":1e300})", 1},
                                            WrongCase{R"({"seen":{"abc":true},"cards":5})", 2},
-                                           WrongCase{R"({"when":"yesterday"})", 1}));
+                                           WrongCase{R"({"when":"yesterday"})", 1}),
+                         [](const auto& info) { return sorrel_test::CaseName(info.param.json); });
 
 TEST_F(JsonCodec, WarningsNameThePathButNotTheValue) {
   std::vector<std::string> lines;

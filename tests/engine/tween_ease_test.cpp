@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/tween/Ease.h"
+#include "support/CaseName.h"
 
 using engine::Ease;
 
@@ -15,6 +17,12 @@ struct EaseCase {
 };
 
 class EaseAt : public ::testing::TestWithParam<EaseCase> {};
+
+std::string EaseName(Ease ease) {
+  static const char* const NAMES[] = {"Linear",  "InQuad",  "OutQuad",  "InOutQuad", "InBack",
+                                      "OutBack", "InQuart", "OutQuint", "OutExpo"};
+  return NAMES[static_cast<int>(ease)];
+}
 
 TEST_P(EaseAt, GivesTheCurveValue) {
   const EaseCase& c = GetParam();
@@ -30,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // s = 1.70158: t^2 ((s + 1) t - s)
                       EaseCase{Ease::InBack, 0.5f, -0.0876975f}, EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
                       EaseCase{Ease::InQuart, 0.5f, 0.0625f}, EaseCase{Ease::OutQuint, 0.5f, 0.96875f},
-                      EaseCase{Ease::OutExpo, 0.5f, 0.96875f}, EaseCase{Ease::OutExpo, 0.1f, 0.5f}));
+                      EaseCase{Ease::OutExpo, 0.5f, 0.96875f}, EaseCase{Ease::OutExpo, 0.1f, 0.5f}),
+    [](const auto& info) {
+      return sorrel_test::CaseName(EaseName(info.param.ease) + "_at_" + std::to_string(info.param.t).substr(0, 4));
+    });
 
 TEST(Ease, EveryCurveRunsFromZeroToOne) {
   for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InBack, Ease::OutBack,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tween_fixture.h"
+#include "support/CaseName.h"
 
 using engine::Ease;
 using engine::LoopType;
@@ -148,7 +149,8 @@ TEST_P(SequenceLoops, RepeatTheTimeline) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SequenceLoops,
     ::testing::Values(SeqLoopCase{LoopType::Restart, {5, 10, 7, 0, 5, 10, 7, 4}, {"s", "e", "s", "e"}},
-                      SeqLoopCase{LoopType::Yoyo, {5, 10, 7, 4, 7, 10, 5, 0}, {"s", "e", "s"}}));
+                      SeqLoopCase{LoopType::Yoyo, {5, 10, 7, 4, 7, 10, 5, 0}, {"s", "e", "s"}}),
+    [](const auto& info) { return std::string(info.param.type == LoopType::Restart ? "Restart" : "Yoyo"); });
 
 TEST_F(SequenceTest, KillByIdCompletesEveryChild) {
   float a = 0, b = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/kernel/Component.h"
 #include "tween_fixture.h"
+#include "support/CaseName.h"
 
 using engine::Ease;
 using engine::LoopType;
@@ -87,7 +88,12 @@ TEST_P(TweenLoops, PlayCyclesInTurn) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TweenLoops,
                          ::testing::Values(LoopCase{LoopType::Restart, 2, {5, 0, 5, 10}, 2},
                                            LoopCase{LoopType::Yoyo, 3, {5, 10, 5, 0, 5, 10}, 3},
-                                           LoopCase{LoopType::Yoyo, -1, {5, 10, 5, 0, 5}, 2}));
+                                           LoopCase{LoopType::Yoyo, -1, {5, 10, 5, 0, 5}, 2}),
+                         [](const auto& info) {
+                           const LoopCase& c = info.param;
+                           return sorrel_test::CaseName(std::string(c.type == LoopType::Restart ? "Restart" : "Yoyo") + "_" +
+                                                        (c.loops < 0 ? "Endless" : std::to_string(c.loops)));
+                         });
 
 TEST_F(TweenTest, PlaysBackwardsToTheStartAndStaysAlive) {
   float v = 0;
@@ -177,7 +183,8 @@ TEST_P(TweenKill, ByTextIdObjectIdAndTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutCompleting, TweenKill,
-                         ::testing::Values(KillCase{false, 5.0f, 0}, KillCase{true, 10.0f, 3}));
+                         ::testing::Values(KillCase{false, 5.0f, 0}, KillCase{true, 10.0f, 3}),
+                         [](const auto& info) { return std::string(info.param.complete ? "Completing" : "Stopping"); });
 
 TEST_F(TweenTest, AHandleIsSafeAfterItsTweenDied) {
   float v = 0;
