@@ -32,14 +32,24 @@ namespace ZEV {
 
 namespace {
 
+// A light rim around a dark track with a light fill: legible over every background picture,
+// pale or dark, and under the terms popup's dimming.
 void BuildProgressBar(engine::Node* view, LoadingGroup* group) {
-  engine::ui::Image* frame = engine::ui::CreateImage(view, "ProgressBar", {1, 1, 1, 0.35f});
+  engine::ui::Image* frame = engine::ui::CreateImage(view, "ProgressBar", {1, 1, 1, 0.8f});
   frame->GetRectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
   frame->GetRectTransform()->SetAnchoredPosition({0, 260});
-  frame->GetRectTransform()->SetSizeDelta({760, 36});
+  frame->GetRectTransform()->SetSizeDelta({760, 44});
   frame->raycastTarget = false;
-  engine::ui::Image* fill = engine::ui::CreateImage(frame->GetNode(), "Fill", ScreenLayout::ACCENT);
+  const engine::Color ink = ScreenLayout::INK;
+  engine::ui::Image* track = engine::ui::CreateImage(frame->GetNode(), "Track", {ink.r, ink.g, ink.b, 0.85f});
+  track->GetRectTransform()->Stretch();
+  track->GetRectTransform()->SetOffsetMin({4, 4});
+  track->GetRectTransform()->SetOffsetMax({-4, -4});
+  track->raycastTarget = false;
+  engine::ui::Image* fill = engine::ui::CreateImage(frame->GetNode(), "Fill", ScreenLayout::PANEL);
   fill->GetRectTransform()->Stretch();
+  fill->GetRectTransform()->SetOffsetMin({8, 8});
+  fill->GetRectTransform()->SetOffsetMax({-8, -8});
   fill->type = engine::ui::Image::Type::Filled;
   fill->fillMethod = engine::ui::Image::FillMethod::Horizontal;
   fill->SetFillAmount(0);
