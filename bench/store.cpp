@@ -1,7 +1,8 @@
 // The local chat store on a real file: the newest page of one companion with 1,000 and with
 // 100,000 messages across 20 companions (paging must not grow with history), storing one
-// message, and marking 1,000 rows read in one job. Each figure is one whole store operation as
-// the game sees it: the job on the database worker and its result back on the main thread.
+// message, marking 1,000 rows read in one job, and opening the store with its integrity check.
+// Each figure is one whole store operation as the game sees it: the job on the database worker
+// and its result back on the main thread.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -168,6 +169,17 @@ void BM_MarkThousandRowsReadWorkerCpu(benchmark::State& state) {
   state.counters["worker_cpu_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MarkThousandRowsReadWorkerCpu)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The start-up opening of the store: a fresh connection to a file of 100,000 messages, with the
+// integrity check a damaged file is caught by (Close, then the first job opens and checks).
+void BM_OpenAndCheckTheStore(benchmark::State& state) {
+  BenchStore& store = Store(state.range(0));
+  for (auto _ : state) {
+    ZEV::SqliteHelper::Close();
+    store.Await(ZEV::SqliteHelper::DB().Open());
+  }
+}
+BENCHMARK(BM_OpenAndCheckTheStore)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
