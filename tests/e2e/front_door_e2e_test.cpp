@@ -4,12 +4,14 @@
 // nothing; the README's script runs as written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/ScriptRunner.h"
 #include "core/Controllers.h"
@@ -76,6 +78,24 @@ TEST_F(FrontDoor, APlainRunLogsInToTheLocalBackendAndContactsNoOutsideHost) {
   ASSERT_FALSE(s.http.ContactedHosts().empty());
   for (const std::string& host : s.http.ContactedHosts())
     EXPECT_TRUE(engine::Url::IsLoopbackHost(host)) << "contacted " << host;
+}
+
+TEST_F(FrontDoor, WithNoBackendTheLogSaysWhereItLookedAndHowToStartOne) {
+  const std::string url = server.BaseUrl();
+  server.Stop();
+  std::vector<std::string> errors;
+  const int id = engine::Log::Subscribe([&errors](const std::string& message, const std::string&, engine::LogType type) {
+    if (type == engine::LogType::Error) errors.push_back(message);
+  });
+  {
+    sorrel_test::GameSession s(url);
+    EXPECT_TRUE(s.RunUntil([] { return Shown("Gates/PopupNoInternet"); }, 8)) << "lost-connection popup";
+    s.Run(1);
+  }
+  engine::Log::Unsubscribe(id);
+  const std::string hint = "Nothing answers at " + url + "; the local backend starts with scripts/run (or build/sorrel-server";
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [&](const std::string& e) { return e.starts_with(hint); }), 1)
+      << ::testing::PrintToString(errors);
 }
 
 TEST_F(FrontDoor, ADamagedLocalHistoryIsSetAsideWithAToastAndStartUpGoesOn) {
