@@ -70,7 +70,7 @@ void ChooseServer(const CommandLine& cl, ServicesController* hub) {
   API::ApplySettingsFile((engine::Paths::DataDir() / "settings.json").string());
   std::string choice = !cl.server.empty() ? cl.server : API::SETTINGS_SERVER();
   if (!choice.empty() && !API::UseServer(choice)) {
-    engine::Log::Warning("The chosen server is no known server and no http(s) address; LOCAL is used");
+    engine::Log::Error("\"server\" in settings.json is no known server and no http(s) address; LOCAL is used");
     choice.clear();
   }
   if (choice.empty()) {
