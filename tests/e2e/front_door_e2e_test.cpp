@@ -128,11 +128,12 @@ TEST_F(FrontDoor, AnIdleWindowDrawsNothingOnTheLoadingScreenOrAPlaceholderScreen
   auto window = engine::SdlRenderer::CreateOffscreen(s.app, 270, 480);
   ASSERT_TRUE(window);
   window->SetSkipsUnchangedFrames(true);
-  // The loading bar fills for ten seconds; then the loading screen waits on the terms.
+  // The loading bar fills until the adverts are loaded (about two seconds of stepped time);
+  // then the loading screen waits on the terms.
   ASSERT_TRUE(s.RunUntil([] { return Shown(ACCEPT); }, 5));
   s.Run(12);
   uint64_t before = window->FramesDrawn();
-  EXPECT_GT(before, 300u) << "the filling bar is drawn as it moves";
+  EXPECT_GT(before, 60u) << "the filling bar is drawn as it moves";
   s.Run(3);
   EXPECT_EQ(window->FramesDrawn(), before) << "terms popup over the loading screen";
 
