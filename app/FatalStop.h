@@ -10,6 +10,6 @@ namespace ZEV {
 // Stops the process with status after showing message (see above).
 [[noreturn]] void FatalStop(const std::string& message, int status);
 // Whether FatalStop also shows its message in a window (set by a window run; off by default).
-void SetFatalStopInWindow(bool inWindow);
+void SetFatalStopShowsWindow(bool showsWindow);
 
 }  // namespace ZEV

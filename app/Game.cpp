@@ -110,7 +110,7 @@ int RunGame(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stderr);
     return 2;
   }
-  SetFatalStopInWindow(!cl.headless);
+  SetFatalStopShowsWindow(!cl.headless);
   if (!cl.dataDir.empty()) engine::Paths::SetDataDir(cl.dataDir);
   CheckDataFolder(cl);
   const bool logPreference = engine::Prefs::GetInt(_ZEVModules::ModuleController::LOG_ENABLED_KEY, 0) == 1;
