@@ -60,10 +60,11 @@ Reply Styles(const Backend& backend)
                         {"key", s.key},
                         {"type", "string"},
                         {"value", s.name},
-                        {"stringValue", backend.Url("/static/styles/" + s.key + ".png")},
+                        {"stringValue", s.description},
                         {"numberValue", "0"},
                         {"dateValue", ""},
-                        {"description", s.description},
+                        // The sample picture of the style's card.
+                        {"description", backend.Url("/static/styles/" + s.key + ".png")},
                         {"createdById", "1"},
                         {"order", static_cast<int>(i + 1)},
                         {"createdAt", Clock::Iso8601(STYLE_DATE_MS)},
@@ -124,7 +125,7 @@ Reply CreateCompanion(Backend& backend, const Router::Call& call)
     const int64_t imageId = in.Integer("imageId", Need::Required);
     const std::string avatar = in.String("avatarUrl", Need::Required, "", 2000);
     const std::string seed = in.String("seed", Need::Optional, "", 200);
-    const std::string prompt = in.String("prompt", Need::Optional, "", 2000);
+    const std::string prompt = in.Text("prompt", Need::Optional, JsonInput::MAX_STORED_PROMPT);
     int64_t personaKey = in.Integer("personaKey", Need::Optional, -1);
     if (in.Ok() && name.empty()) {
         in.Fail("name must not be blank");

@@ -81,6 +81,26 @@ std::string JsonInput::String(const char* key, Need need, const std::string& fal
     return text;
 }
 
+std::string JsonInput::Text(const char* key, Need need, size_t maxCodePoints, const std::string& fallback)
+{
+    // Every code point takes at most 4 bytes, so the byte check only guards against huge bodies.
+    std::string text = String(key, need, fallback, maxCodePoints * 4);
+    if (Ok() && CountCodePoints(text) > maxCodePoints) {
+        Fail(std::string("Field is too long: ") + key);
+        return fallback;
+    }
+    return text;
+}
+
+size_t JsonInput::CountCodePoints(const std::string& text)
+{
+    size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
 int64_t JsonInput::Integer(const char* key, Need need, int64_t fallback, int64_t min, int64_t max)
 {
     const nlohmann::json* value = Find(key, need);

@@ -13,12 +13,21 @@ namespace sorrel::server {
 class JsonInput {
 public:
     enum class Need { Required, Optional };
+    // Prompt limits shared by every route, in code points: what a player types, and the prompt a
+    // companion or a saved picture keeps (a filtered prompt may grow a little).
+    static constexpr size_t MAX_PROMPT = 1000;
+    static constexpr size_t MAX_STORED_PROMPT = 2000;
 
     // A body that is not a JSON object gives an input whose Ok() is false. An empty body counts
     // as {} (clients send "{}" or nothing for requests without data).
     static JsonInput Parse(const std::string& body);
 
     std::string String(const char* key, Need need, const std::string& fallback = {}, size_t maxBytes = 4000);
+    // As String, with the limit in code points: what a player typed is measured in characters,
+    // so a prompt in any script may be as long as one in ASCII.
+    std::string Text(const char* key, Need need, size_t maxCodePoints, const std::string& fallback = {});
+    // Code points of UTF-8 text (the parser has already refused broken sequences).
+    static size_t CountCodePoints(const std::string& text);
     // A string, or null when the key is null or missing (only for optional keys).
     bool IsNullOrMissing(const char* key) const;
     int64_t Integer(const char* key, Need need, int64_t fallback = 0,

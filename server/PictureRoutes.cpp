@@ -99,7 +99,7 @@ Reply Generate(Backend& backend, const Router::Call& call, bool forCompanion)
     }
     JsonInput in = JsonInput::Parse(call.request.body);
     Wanted wanted;
-    wanted.prompt = in.String("prompt", Need::Required, "", 1000);
+    wanted.prompt = in.Text("prompt", Need::Required, JsonInput::MAX_PROMPT);
     wanted.style = in.String("style", Need::Required, "", 100);
     wanted.size = in.Integer("size", Need::Optional, 1, 1, MAX_PICTURES);
     const std::string checker = in.String("safetyChecker", Need::Optional, "no", 10);
@@ -145,7 +145,7 @@ Reply RandomPick(Backend& backend, const Router::Call& call)
     JsonInput in = JsonInput::Parse(call.request.body);
     Wanted wanted;
     wanted.style = in.String("style", Need::Required, "", 100);
-    wanted.prompt = in.String("prompt", Need::Optional, "", 1000);
+    wanted.prompt = in.Text("prompt", Need::Optional, JsonInput::MAX_PROMPT);
     wanted.size = in.Integer("size", Need::Optional, 1, 1, MAX_PICTURES);
     if (in.Ok() && !backend.catalog.HasStyle(wanted.style)) {
         in.Fail("No such style: " + wanted.style);
@@ -177,7 +177,7 @@ Reply Verify(const Router::Call& call)
 Reply Filter(const Router::Call& call)
 {
     JsonInput in = JsonInput::Parse(call.request.body);
-    const std::string prompt = in.String("prompt", Need::Required, "", 1000);
+    const std::string prompt = in.Text("prompt", Need::Required, JsonInput::MAX_PROMPT);
     if (!in.Ok()) {
         return Envelope::Fail(400, in.Error());
     }
@@ -196,7 +196,7 @@ Reply Save(Backend& backend, const Router::Call& call)
     const int64_t imageId = in.Integer("imageId", Need::Required);
     const std::string seed = in.String("seed", Need::Optional, "", 200);
     const std::string url = in.String("imageUrl", Need::Required, "", 2000);
-    const std::string prompt = in.String("prompt", Need::Optional, "", 2000);
+    const std::string prompt = in.Text("prompt", Need::Optional, JsonInput::MAX_STORED_PROMPT);
     if (in.Ok() && JsonInput::Trim(url).empty()) {
         in.Fail("imageUrl must not be blank");
     }

@@ -43,7 +43,7 @@ Reply ArtworkList(Backend& backend, const Router::Call& call)
     const int64_t pageSize = in.Integer("page_size", Need::Optional, 20, 1, 50);
     const std::string order = in.String("order_by", Need::Optional, "hot", 40);
     in.String("type", Need::Optional, "community", 40);
-    const std::string keyword = in.String("keyword", Need::Optional, "", 1000);
+    const std::string keyword = in.Text("keyword", Need::Optional, JsonInput::MAX_PROMPT);
     in.Integer("time_to", Need::Optional);
     if (!in.Ok()) {
         return Envelope::Fail(400, in.Error());

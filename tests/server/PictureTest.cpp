@@ -176,13 +176,37 @@ TEST_F(PictureTest, PersonaStyleAndArtPicturesAreServed)
         ExpectPng(icon.body, 128, 128);
     }
     const Answer styles = Get("/api/system/girlfriend-style", user.token);
-    EXPECT_EQ(Get(PathOf(styles.Data()["rows"][0]["stringValue"])).status, 200);
+    EXPECT_EQ(Get(PathOf(styles.Data()["rows"][0]["description"])).status, 200);
     const Answer art = Post("/api/v1/artwork/list", nlohmann::json{{"keyword", "girl"}, {"page_size", 2}}, "");
     const Answer artPicture = Get(PathOf(art.Data()["items"][0]["banner"]["url"]));
     EXPECT_EQ(artPicture.status, 200);
     EXPECT_GT(artPicture.body.size(), 9999u);
     EXPECT_EQ(Get("/static/images/missing.png").status, 404);
     EXPECT_EQ(Get("/static/persona/77.png").status, 404);
+}
+
+// A prompt is measured in characters: 1,000 of them in a four-byte script pass, one more does not.
+TEST_F(PictureTest, PromptRoutesCountCodePointsNotBytes)
+{
+    const User user = Login();
+    std::string wide;
+    for (int i = 0; i < 1000; ++i) {
+        wide += "\xF0\x9F\x8C\xB8"; // a blossom, 4 bytes
+    }
+    struct Case {
+        std::string path;
+        std::string key;
+    };
+    for (const Case& c : {Case{"/api/girlfriend/generate-image", "prompt"}, Case{"/api/image/random-pick", "prompt"},
+                          Case{"/api/girlfriend/filter-prompt", "prompt"}}) {
+        nlohmann::json body = PictureBody(1);
+        body[c.key] = wide;
+        EXPECT_EQ(Post(c.path, body, user.token).status, 200) << c.path;
+        body[c.key] = wide + "a";
+        EXPECT_EQ(Post(c.path, body, user.token).status, 400) << c.path;
+    }
+    EXPECT_EQ(Post("/api/v1/artwork/list", nlohmann::json{{"keyword", wide}, {"page_size", 1}}, "").status, 200);
+    EXPECT_EQ(Post("/api/v1/artwork/list", nlohmann::json{{"keyword", wide + "a"}, {"page_size", 1}}, "").status, 400);
 }
 
 } // namespace
