@@ -1,31 +1,11 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/io/Utf8.h"
 #include "engine/kernel/Time.h"
 #include "engine/ui/Clipboard.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
-namespace {
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-size_t CodePoints(std::string_view s) {
-  size_t n = 0;
-  for (char c : s)
-    if (!IsContinuation(c)) ++n;
-  return n;
-}
-
-// Length of the UTF-8 sequence starting with this byte; 0 for a stray continuation byte.
-size_t SequenceLength(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) return 2;
-  if ((c & 0xF0) == 0xE0) return 3;
-  if ((c & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-}  // namespace
 
 void InputField::SetTextWithoutNotify(std::string text) {
   m_Text.clear();
@@ -91,10 +71,10 @@ void InputField::OnDeselect() {
 }
 
 void InputField::Insert(std::string_view utf8) {
-  size_t count = CodePoints(m_Text);
+  size_t count = Utf8::CountCodePoints(m_Text);
   std::string accepted;
   for (size_t i = 0; i < utf8.size();) {
-    size_t len = SequenceLength(static_cast<unsigned char>(utf8[i]));
+    size_t len = Utf8::SequenceLength(static_cast<unsigned char>(utf8[i]));
     if (len == 0 || i + len > utf8.size()) {  // broken UTF-8: drop the byte
       ++i;
       continue;
@@ -134,7 +114,7 @@ bool InputField::OnKey(Key key) {
     case Key::Backspace:
       if (m_Caret > 0) {
         size_t start = m_Caret - 1;
-        while (start > 0 && IsContinuation(m_Text[start])) --start;
+        while (start > 0 && Utf8::IsContinuation(m_Text[start])) --start;
         m_Text.erase(start, m_Caret - start);
         m_Caret = start;
         Changed();
@@ -143,19 +123,19 @@ bool InputField::OnKey(Key key) {
     case Key::Delete:
       if (m_Caret < m_Text.size()) {
         size_t end = m_Caret + 1;
-        while (end < m_Text.size() && IsContinuation(m_Text[end])) ++end;
+        while (end < m_Text.size() && Utf8::IsContinuation(m_Text[end])) ++end;
         m_Text.erase(m_Caret, end - m_Caret);
         Changed();
       }
       return true;
     case Key::Left:
-      while (m_Caret > 0 && IsContinuation(m_Text[--m_Caret])) {
+      while (m_Caret > 0 && Utf8::IsContinuation(m_Text[--m_Caret])) {
       }
       UpdateLabel();
       return true;
     case Key::Right:
       if (m_Caret < m_Text.size()) ++m_Caret;
-      while (m_Caret < m_Text.size() && IsContinuation(m_Text[m_Caret])) ++m_Caret;
+      while (m_Caret < m_Text.size() && Utf8::IsContinuation(m_Text[m_Caret])) ++m_Caret;
       UpdateLabel();
       return true;
     case Key::Home:
