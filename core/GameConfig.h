@@ -33,8 +33,8 @@ public:
   GameConfig();
   ~GameConfig() override;
 
-  std::vector<std::string> listStyleAdsLock;
-  std::vector<std::shared_ptr<engine::media::Texture>> listStyleImage;  // each named by its style key
+  std::vector<std::string> listStyleAdsLock;  // style names (a row's value), as the cards show them
+  std::vector<std::shared_ptr<engine::media::Texture>> listStyleImage;  // each named by its style name
   std::unique_ptr<ListNameConfig> listNameConfig;
   std::vector<std::shared_ptr<SpamHindrance>> listSpamHindrances;
   StoryGF defaultStoryGF;
@@ -43,7 +43,7 @@ public:
   std::unique_ptr<EconomyDataConfig> economyDataConfig;
   std::shared_ptr<ReactMessageConfig> reactMessageConfig;
 
-  // Style key to picture, built on first use (the first picture of a name wins).
+  // Style name to picture, built on first use (the first picture of a name wins).
   const std::map<std::string, std::shared_ptr<engine::media::Texture>>& DictStyleImage();
   // The picture of style; the first picture when it has none; null when there are no pictures.
   std::shared_ptr<engine::media::Texture> GetDefaultStyleImage(const std::string& style);

@@ -50,10 +50,12 @@ TEST(ConfigAssets, ShippedValuesLoad) {
   EXPECT_EQ((*styles)["data"]["count"], (*styles)["data"]["rows"].size());
 
   ASSERT_FALSE(config->listStyleImage.empty());
-  EXPECT_EQ(config->GetDefaultStyleImage("anime")->Name(), "anime");
+  // Placeholders and advert locks are keyed by the style's name, as the cards show it.
+  EXPECT_EQ(config->GetDefaultStyleImage("Anime")->Name(), "Anime");
   EXPECT_EQ(config->GetDefaultStyleImage("no-such-style"), config->listStyleImage.front());
-  EXPECT_TRUE(config->IsStyleAdsLock("fantasy"));
-  EXPECT_FALSE(config->IsStyleAdsLock("Fantasy"));
+  EXPECT_TRUE(config->IsStyleAdsLock("Fantasy"));
+  EXPECT_FALSE(config->IsStyleAdsLock("fantasy"));
+  EXPECT_FALSE(config->IsStyleAdsLock("Anime"));
   EXPECT_GE(config->defaultStoryGF.introduce.size(), 1u);
   EXPECT_EQ(config->defaultStoryGF.lastOptionId, -1);
   engine::Log::SetEcho(true);
