@@ -39,6 +39,7 @@
 #include "home/ScreenStart.h"
 #include "home/StartupNetworkScreens.h"
 #include "home/StartupNetworkUi.h"
+#include "companion/GirlFriendStyle.h"
 #include "companion/ScreenNewGF2.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
@@ -390,10 +391,10 @@ TEST_F(LoadingTest, TheStyleListReachesTheCreationWizard) {
   styles.data->rows[0].key = "anime";
   styles.data->rows[1].key = "real";
   ZEV::StartupNetworkScreens().InitStyleData(styles);
-  ASSERT_EQ(wizard->listStyle.size(), 2u);
-  EXPECT_EQ(wizard->listStyle[1].key, "real");
+  ASSERT_EQ(wizard->ListStyle().size(), 2u);
+  EXPECT_EQ(wizard->ListStyle()[1]->StyleKey(), "real");
   ZEV::StartupNetworkScreens().InitStyleData(ZEV::StyleResponse{});
-  EXPECT_TRUE(wizard->listStyle.empty());
+  EXPECT_TRUE(wizard->ListStyle().empty());
 }
 
 TEST_F(LoadingTest, BackendPopupsReachTheNoConnectionPopup) {
