@@ -7,6 +7,7 @@
 #include "backend/GameNetworkData.h"
 #include "backend/ZarvoGirlFriendController.h"
 #include "companion/ScreenGallery.h"
+#include "companion/PopupListStyle.h"
 #include "companion/ScreenGalleryV2.h"
 #include "companion/ScreenNewGF2.h"
 #include "companion/ScreenNewGirlFriend.h"
@@ -134,6 +135,7 @@ void BuildScreens(engine::Scene& scene) {
   engine::Node* popups = engine::ui::CreateStretchedNode(root, "Popups")->GetNode();
   popups->AddComponent<GroupPopup>();
   PopupLoading::Create(popups);
+  PopupListStyle::Create(popups);
 }
 
 void BuildGates(engine::Scene& scene) {

@@ -2,9 +2,12 @@
 
 #include "backend/NetworkGroup.h"
 #include "companion/CreationRules.h"
+#include "companion/PopupListStyle.h"
 #include "companion/ScreenNewGF2.h"
+#include "companion/ScreenNewGirlFriend.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
+#include "core/GameConfig.h"
 #include "core/ScreenLayout.h"
 #include "data/Game.h"
 #include "data/PlayerSecret.h"
@@ -72,6 +75,27 @@ GirlFriendStyle* GirlFriendStyle::Create(engine::Node* parent) {
   card->m_Choose = choose;
   card->ChooseCard(false);
   return card;
+}
+
+void GirlFriendStyle::RebuildCards(std::vector<GirlFriendStyle*>& cards, engine::Node* parent,
+                                   const StyleResponse& styles) {
+  for (GirlFriendStyle* card : cards) {
+    card->gameObject()->SetName("Card_removed");
+    card->gameObject()->SetActive(false);
+    card->gameObject()->Destroy();
+  }
+  cards.clear();
+  if (!styles.data || !parent) return;
+  GameConfig* config = Config();
+  PlayerSecret* player = PlayerData();
+  for (const auto& row : styles.data->rows) {
+    GirlFriendStyle* card = Create(parent);
+    cards.push_back(card);
+    card->gameObject()->GetComponent<engine::ui::RectTransform>()->SetLocalScale({1, 1});
+    card->SetTexture(config ? config->GetDefaultStyleImage(row.value) : nullptr);
+    card->Init(row.key, row.value, row.description);
+    card->SetAdsLock(config && config->IsStyleAdsLock(row.value) && !(player && player->IsStyleAdsUnlock(row.value)));
+  }
 }
 
 void GirlFriendStyle::Start() {
@@ -153,6 +177,7 @@ void GirlFriendStyle::ClickCard() {
     player->currentStyle = m_StyleName;
     player->currentKeyStyle = m_StyleKey;
   }
+  if (PopupListStyle* grid = Pool::Get<PopupListStyle>()) grid->Hide();
   UpdateStyle();
 }
 
@@ -171,6 +196,8 @@ void GirlFriendStyle::UpdateStyle() {
   const auto* game = Game();
   if (game && game->isNewCreateGFUI) {
     if (ScreenNewGF2* wizard = Pool::Get<ScreenNewGF2>()) wizard->ChooseStyle(this);
+  } else if (ScreenNewGirlFriend* form = Pool::Get<ScreenNewGirlFriend>()) {
+    form->UpdateStyle();
   }
 }
 

@@ -8,7 +8,9 @@
 // another style, or after the card is gone, is dropped. Main thread only.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "backend/StyleResponse.h"
 #include "core/_BaseBehaviour.h"
 #include "engine/kernel/Object.h"
 
@@ -31,6 +33,10 @@ public:
 
   // A card node under parent, named "Card_<key>" once Init gave it a key.
   static GirlFriendStyle* Create(engine::Node* parent);
+  // Replaces cards (children of parent) with one card per row, in order, each with its
+  // placeholder, its sample picture on the way and its advert lock; none chosen. The old cards
+  // leave the path lookups at once, although their nodes go at the frame's end.
+  static void RebuildCards(std::vector<GirlFriendStyle*>& cards, engine::Node* parent, const StyleResponse& styles);
 
   // Stores key and name, shows the name and asks for the sample picture at imageUrl.
   void Init(std::string styleKey, std::string styleName, const std::string& imageUrl);

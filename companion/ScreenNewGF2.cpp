@@ -43,14 +43,6 @@ namespace {
 
 using engine::ui::RectTransform;
 
-engine::ui::InputField* AddField(engine::Node* node, std::string name, std::string hint, engine::Vec2 pos,
-                                 engine::Vec2 size) {
-  auto* field = engine::ui::CreateInputField(node, std::move(name), std::move(hint), ScreenLayout::BODY_FONT);
-  field->GetRectTransform()->SetSizeDelta(size);
-  field->GetRectTransform()->SetAnchoredPosition(pos);
-  return field;
-}
-
 // A horizontal scroll view whose content grows with its row of children.
 engine::ui::ScrollRect* AddRow(engine::Node* node, std::string name, engine::Vec2 pos, engine::Vec2 size, float spacing) {
   engine::ui::ScrollRect* scroll = engine::ui::CreateScrollView(node, std::move(name));
@@ -92,14 +84,12 @@ ScreenNewGF2* ScreenNewGF2::Create(engine::Node* parent) {
 
 void ScreenNewGF2::Build() {
   engine::Node* node = gameObject();
-  engine::ui::Button* back = ScreenLayout::AddButton(node, "BtnBack", "Back", {0, 0}, {220, 120});
-  back->GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-  back->GetRectTransform()->SetAnchoredPosition({150, -90});
+  engine::ui::Button* back = ScreenLayout::AddBackButton(node);
   m_BtnBack = back;
 
-  m_InputName = AddField(node, "InputName", "Her name", {0, 680}, {900, 110});
+  m_InputName = ScreenLayout::AddInputField(node, "InputName", "Her name", {0, 680}, {900, 110});
   m_ObjEditName = ScreenLayout::AddLabel(node, "EditName", "edit", {400, 680}, {100, 110}, 30)->GetNode();
-  m_InputPrompt = AddField(node, "InputPrompt", "Describe her picture", {0, 450}, {900, 300});
+  m_InputPrompt = ScreenLayout::AddInputField(node, "InputPrompt", "Describe her picture", {0, 450}, {900, 300});
   m_InputPrompt->lineType = engine::ui::InputField::LineType::MultiLineNewline;
   m_InputPrompt->characterLimit = static_cast<int>(CreationRules::MAX_PROMPT);
   if (auto* text = m_InputPrompt->TextComponent()) text->SetAlignment(engine::ui::TextAnchor::UpperLeft);
@@ -220,35 +210,23 @@ void ScreenNewGF2::Show() {
   RandomUtils::Shuffle(m_ListPromptShort);
   for (size_t i = 0; i < m_ListPromptShort.size(); ++i)
     m_ListPromptShort[i]->gameObject()->SetActive(CreationRules::IsShortChipShown(i));
-  if (game && game->isHaveChatPersonalities)
-    if (NetworkGroup* network = Pool::Get<NetworkGroup>())
-      network->GetRandomPersona(RandomPersonaType::NewGenerate, -1).Then([](const std::optional<PersonalityGF>& persona) {
-        if (ZEV::Game* g = Pool::Get<ZEV::Game>(); g && persona) g->tempPersona = persona->key;
-      });
+  DrawPersona();
   RandomPrompt(true);
   if (UIGroup* ui = UI()) ui->ShowTab(ScreenMainBar::TabType::NewGF);
 }
 
+void ScreenNewGF2::DrawPersona() {
+  ZEV::Game* game = Pool::Get<ZEV::Game>();
+  NetworkGroup* network = Pool::Get<NetworkGroup>();
+  if (!game || !game->isHaveChatPersonalities || !network) return;
+  network->GetRandomPersona(RandomPersonaType::NewGenerate, -1).Then([](const std::optional<PersonalityGF>& persona) {
+    if (ZEV::Game* g = Pool::Get<ZEV::Game>(); g && persona) g->tempPersona = persona->key;
+  });
+}
+
 void ScreenNewGF2::InitData(const StyleResponse& styles) {
-  // The old cards leave the path lookups at once, although their nodes go at the frame's end.
-  for (GirlFriendStyle* card : m_ListStyle) {
-    card->gameObject()->SetName("Card_removed");
-    card->gameObject()->SetActive(false);
-    card->gameObject()->Destroy();
-  }
-  m_ListStyle.clear();
-  if (!styles.data || !m_ParentCards) return;
-  GameConfig* config = Config();
-  PlayerSecret* player = PlayerData();
-  for (const auto& row : styles.data->rows) {
-    GirlFriendStyle* card = GirlFriendStyle::Create(m_ParentCards.Get());
-    m_ListStyle.push_back(card);
-    card->gameObject()->GetComponent<RectTransform>()->SetLocalScale({1, 1});
-    card->SetTexture(config ? config->GetDefaultStyleImage(row.value) : nullptr);
-    card->Init(row.key, row.value, row.description);
-    card->ChooseCard(row.key == m_Style);
-    card->SetAdsLock(config && config->IsStyleAdsLock(row.value) && !(player && player->IsStyleAdsUnlock(row.value)));
-  }
+  GirlFriendStyle::RebuildCards(m_ListStyle, m_ParentCards.Get(), styles);
+  for (GirlFriendStyle* card : m_ListStyle) card->ChooseCard(card->StyleKey() == m_Style);
 }
 
 void ScreenNewGF2::ClearFill() {

@@ -35,6 +35,9 @@ public:
   static ScreenNewGF2* Create(engine::Node* parent);
 
   void Show() override;
+  // With personas on, asks the backend for a persona for a new companion and keeps its key in
+  // the run state when it comes (not waited for).
+  static void DrawPersona();
   // Rebuilds the style cards from the rows, in order; the chosen key stays chosen and a style
   // unlocked by an advert stays unlocked. An answer without data leaves no cards.
   void InitData(const StyleResponse& styles);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -60,6 +61,21 @@ engine::ui::Text* ScreenLayout::AddLabel(engine::Node* node, std::string name, s
   label->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   label->raycastTarget = false;
   return label;
+}
+
+engine::ui::Button* ScreenLayout::AddBackButton(engine::Node* node) {
+  engine::ui::Button* back = AddButton(node, "BtnBack", "Back", {0, 0}, {220, 120});
+  back->GetRectTransform()->SetAnchors({0, 1}, {0, 1});
+  back->GetRectTransform()->SetAnchoredPosition({150, -90});
+  return back;
+}
+
+engine::ui::InputField* ScreenLayout::AddInputField(engine::Node* node, std::string name, std::string hint,
+                                                   engine::Vec2 pos, engine::Vec2 size) {
+  engine::ui::InputField* field = engine::ui::CreateInputField(node, std::move(name), std::move(hint), BODY_FONT);
+  field->GetRectTransform()->SetSizeDelta(size);
+  field->GetRectTransform()->SetAnchoredPosition(pos);
+  return field;
 }
 
 void ScreenLayout::FitOnOneLine(engine::ui::Text* text, int minSize) {

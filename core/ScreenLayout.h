@@ -11,6 +11,7 @@
 namespace engine::ui {
 class Button;
 class Image;
+class InputField;
 class RectTransform;
 class Text;
 }  // namespace engine::ui
@@ -51,6 +52,11 @@ public:
   // A label of body text, centred, wrapped in a box of size at pos.
   static engine::ui::Text* AddLabel(engine::Node* node, std::string name, std::string text, engine::Vec2 pos,
                                     engine::Vec2 size, int fontSize = BODY_FONT);
+  // The "Back" button in the top-left corner of a screen.
+  static engine::ui::Button* AddBackButton(engine::Node* node);
+  // A text field of size at pos, with a grey hint while empty.
+  static engine::ui::InputField* AddInputField(engine::Node* node, std::string name, std::string hint,
+                                               engine::Vec2 pos, engine::Vec2 size);
   // Lowers a label's font size one step at a time, down to minSize, until its text fits its
   // rectangle on one line (a title whose text is set at run time).
   static void FitOnOneLine(engine::ui::Text* text, int minSize = BODY_FONT);

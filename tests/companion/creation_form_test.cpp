@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "companion/GirlFriendStyle.h"
+#include "companion/PopupListStyle.h"
 #include "companion/PromptSuggest.h"
 #include "companion/ScreenNewGF2.h"
+#include "companion/ScreenNewGirlFriend.h"
 #include "core/ConfigLoader.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
 #include "core/GameConfig.h"
+#include "core/GroupPopup.h"
 #include "core/IEventListener.h"
 #include "core/ToastGroup.h"
 #include "core/ToastNotify.h"
@@ -27,6 +30,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Pager.h"
@@ -95,6 +99,10 @@ public:
     engine::ui::Canvas* canvas = engine::ui::CreateCanvas(app->GetScene(), "UI");
     canvas->GetNode()->AddComponent<UIGroup>()->canvas = canvas;
     wizard = ScreenNewGF2::Create(canvas->GetNode());
+    form = ScreenNewGirlFriend::Create(canvas->GetNode());
+    engine::Node* popups = engine::ui::CreateStretchedNode(canvas->GetNode(), "Popups")->GetNode();
+    popups->AddComponent<GroupPopup>();
+    grid = PopupListStyle::Create(popups);
     engine::ui::Canvas* toasts = engine::ui::CreateCanvas(app->GetScene(), "Toasts", 70);
     toasts->GetNode()->AddComponent<ToastGroup>();
     toast = ToastNotify::Create(toasts->GetNode());
@@ -127,6 +135,8 @@ public:
   ServicesController* hub = nullptr;
   Saves* saves = nullptr;
   ScreenNewGF2* wizard = nullptr;
+  ScreenNewGirlFriend* form = nullptr;
+  PopupListStyle* grid = nullptr;
   ToastNotify* toast = nullptr;
 };
 
@@ -321,6 +331,55 @@ TEST_F(CreationFormTest, ACardPictureWithAnEmptySideOrAZeroScaleShowsNothingAndK
   card->SetTexture(engine::media::Texture::Solid(300, 100, engine::Color::White()));
   EXPECT_FALSE(card->Picture()->GetTexture());
   EXPECT_FLOAT_EQ(card->Aspect(), 2);
+}
+
+TEST_F(CreationFormTest, TheOlderFormTakesItsStyleFromTheGridWhichSizesItsCellsByTheCanvas) {
+  game->isNewCreateGFUI = false;
+  const engine::ui::GridLayoutGroup* layout = grid->gridLayoutGroup.Get();
+  EXPECT_FLOAT_EQ(layout->cellSize.x, 290);  // a 1080-wide canvas
+  EXPECT_FLOAT_EQ(layout->cellSize.y, 380);
+  EXPECT_FLOAT_EQ(layout->spacing.x, 50);
+
+  // Hiding the closed grid leaves its body where it is.
+  const engine::Vec2 before = grid->mainPanel->GetComponent<engine::ui::RectTransform>()->LocalPosition();
+  grid->Hide();
+  Step(1);
+  EXPECT_EQ(grid->mainPanel->GetComponent<engine::ui::RectTransform>()->LocalPosition(), before);
+
+  form->Show();
+  EXPECT_FALSE(form->BtnRndName()->gameObject()->ActiveSelf());  // no random fill by default
+  EXPECT_EQ(form->HerNameIF()->GetText(), "");
+  grid->InitData(Styles({{"anime", "Anime"}, {"realistic", "Realistic"}}));
+  grid->Show();
+  Step(1);
+  ASSERT_EQ(grid->Cards().size(), 2u);
+  for (GirlFriendStyle* card : grid->Cards()) EXPECT_FALSE(card->IsChosen());
+  grid->Cards()[1]->ClickCard();
+  Step(1);
+  EXPECT_FALSE(grid->gameObject()->ActiveSelf());
+  EXPECT_EQ(form->StyleIF()->GetText(), "Realistic");
+  EXPECT_EQ(form->Style(), "realistic");
+  EXPECT_EQ(game->EmptyGF->style, "realistic");
+  EXPECT_EQ(wizard->Style(), "");  // the wizard is not in use
+
+  form->HerNameIF()->SetText("Mia");
+  EXPECT_FALSE(form->CheckFillData());
+  EXPECT_EQ(ToastText(), "Please fill all information!");
+  std::string longPrompt;
+  for (int i = 0; i < 1200; ++i) longPrompt += "\xC3\xA9";
+  form->PromptIF()->SetText(longPrompt);
+  EXPECT_EQ(engine::Utf8::CountCodePoints(form->PromptIF()->GetText()), 1000u);
+  EXPECT_TRUE(form->CheckFillData());
+
+  // The random fill replaces the name of an incomplete form, and leaves a complete one.
+  game->isRandomFillNewGF = true;
+  form->RandomFill();
+  EXPECT_EQ(form->HerNameIF()->GetText(), "Mia");
+  form->PromptIF()->SetText("");
+  form->RandomFill();
+  EXPECT_NE(form->HerNameIF()->GetText(), "Mia");
+  EXPECT_FALSE(form->HerNameIF()->GetText().empty());
+  EXPECT_EQ(hub->GetEventCount("count_random_name"), 1);
 }
 
 }  // namespace
