@@ -19,6 +19,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Display.h"
+#include "engine/imgui/ImGuiLayer.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/tween/TweenSystem.h"
@@ -35,6 +36,7 @@ struct Platform {
   std::unique_ptr<engine::HttpClient> http;
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::unique_ptr<engine::SdlInput> input;
+  std::unique_ptr<engine::ImGuiLayer> overlay;  // after the input pump: a pass begins with its events
 };
 
 // A headless frame: one 1/60 s step, then a brief wait for sockets or the database thread when
@@ -134,6 +136,8 @@ int RunGame(int argc, char** argv) {
     }
     platform.input = std::make_unique<engine::SdlInput>(app, platform.renderer.get());
   }
+  platform.overlay = std::make_unique<engine::ImGuiLayer>(app, cl.windowWidth, cl.windowHeight);
+  platform.overlay->SetRenderer(platform.renderer.get());
 
   BuildScene(app.GetScene(), cl);
   app.GetScene().Activate();

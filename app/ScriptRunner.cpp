@@ -5,7 +5,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/imgui/ImGuiLayer.h"
 #include "engine/kernel/App.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTest.h"
 
 namespace ZEV {
@@ -22,7 +24,8 @@ constexpr VerbShape VERBS[] = {
     {"wait", 2, false},        {"click", 1, false},      {"hold", 2, false},
     {"type", 1, true},         {"scroll", 2, false},     {"expect-text", 1, true},
     {"expect-shown", 1, false}, {"expect-hidden", 1, false}, {"screenshot", 1, false},
-    {"quit", 0, false},
+    {"quit", 0, false},         {"tap", 2, false},        {"dev-press", 1, false},
+    {"dev-type", 1, true},      {"dev-pick", 2, false},   {"expect-dev", 1, false},
 };
 
 const VerbShape* FindVerb(const std::string& verb) {
@@ -148,6 +151,18 @@ ScriptRunner::ScriptRunner(engine::App& app, ScreenshotFn screenshot, std::ostre
   if (!m_Step) m_Step = [this] { m_App.Step(FRAME); };
 }
 
+bool ScriptRunner::Tap(float x, float y) {
+  auto* ui = engine::ui::UiSystem::Current();
+  if (!ui) return false;
+  ui->Events().PointerMove(x, y);
+  m_Step();
+  ui->Events().PointerDown(x, y);
+  m_Step();
+  ui->Events().PointerUp(x, y);
+  m_Step();
+  return true;
+}
+
 ScriptResult ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
   for (const auto& step : steps) {
     ScriptResult r = RunStep(step);
@@ -206,7 +221,30 @@ ScriptResult ScriptRunner::RunStep(const ScriptStep& step) {
     return m_Screenshot(path) ? ScriptResult{} : fail("could not write " + path);
   }
   if (step.verb == "quit") return ScriptResult{true, true, ""};
-  return fail("unknown step " + step.verb);
+  if (step.verb == "tap") {
+    float x = 0, y = 0;
+    if (!ToFloat(step.args[0], x) || !ToFloat(step.args[1], y)) return fail("tap needs X and Y");
+    return Tap(x, y) ? ScriptResult{} : fail("no UI to tap");
+  }
+  auto* overlay = engine::ImGuiLayer::Current();
+  if (!overlay) return fail("no developer GUI in this run");
+  const std::string label = step.verb == "dev-pick" ? path + "#" + step.args[1] : path;
+  auto rect = overlay->WidgetRect(label);
+  if (step.verb == "expect-dev") return rect ? ScriptResult{} : fail("no developer widget \"" + label + "\"");
+  if (!rect) return fail("no developer widget \"" + label + "\"");
+  if (!Tap(rect->x + rect->width / 2, rect->y + rect->height / 2)) return fail("no UI to tap");
+  if (step.verb == "dev-type") {
+    auto* ui = engine::ui::UiSystem::Current();
+    // The field's old text goes first: the cursor to the end, then one backspace a pass.
+    constexpr int ERASE = 64;
+    ui->Events().Key(engine::ui::Key::End);
+    for (int i = 0; i < ERASE; ++i) ui->Events().Key(engine::ui::Key::Backspace);
+    for (int i = 0; i < ERASE + 2; ++i) m_Step();
+    ui->Events().TextInput(step.args[1]);
+    m_Step();
+    m_Step();
+  }
+  return {};
 }
 
 }  // namespace ZEV

@@ -4,6 +4,10 @@
 //   click PATH | hold PATH SECONDS | type PATH TEXT | scroll PATH DY
 //   expect-text PATH TEXT | expect-shown PATH | expect-hidden PATH
 //   screenshot FILE | quit
+//   tap X Y                             a press and release at window pixel (X, Y), a frame each
+//   dev-press LABEL | dev-type LABEL TEXT | dev-pick LABEL N | expect-dev LABEL
+//                                       the developer GUI's widget of that label (last pass);
+//                                       dev-pick presses option N (from 0) of an open list
 // PATH is a "/"-separated node path from a scene root; "quote" a path or text that holds spaces.
 // A '#' at the start of a line or after white space (outside quotes) starts a comment; blank
 // lines are skipped. Each step is printed as it runs; the first failing step stops the script with a
@@ -46,6 +50,9 @@ public:
   static constexpr float FRAME = 1.0f / 60.0f;
 
 private:
+  // Moves there, presses and releases, a frame each (immediate-mode widgets need the frames).
+  bool Tap(float x, float y);
+
   engine::App& m_App;
   ScreenshotFn m_Screenshot;
   std::ostream& m_Out;

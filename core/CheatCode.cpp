@@ -8,12 +8,9 @@
 
 namespace ZEV {
 
+// A label added again replaces the old entry, which moves to the end of the list.
 void CheatCode::Put(std::shared_ptr<CheatCodeParam> entry) {
-  for (auto& e : m_Entries)
-    if (e->buttonText == entry->buttonText) {
-      e = std::move(entry);
-      return;
-    }
+  RemoveWhere([&](const CheatCodeParam& p) { return p.buttonText == entry->buttonText; });
   m_Entries.push_back(std::move(entry));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The developer panel's entry registry: buttons, buttons with text inputs, buttons with a
-// drop-down list, and the field editor of an object (one entry per editable public member of its
-// member table). The panel itself draws GetEntries() and calls Press/Pick; tests do the same.
-// Main thread only.
+// The developer panel: a registry of entries (buttons, buttons with text inputs, buttons with a
+// drop-down list, and the field editor of an object: one entry per editable public member of its
+// member table), drawn with the developer GUI over the game. Hidden until opened by repeated taps
+// in the enabled corners; the first opening in a run asks for the access code, which is checked
+// on every pass and never stored, logged or shown. While open the game's UI takes no input.
+// Press/Pick run an entry as a tap on it does. Main thread only.
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -11,11 +13,15 @@
 
 #include "engine/io/Json.h"
 #include "engine/kernel/Behaviour.h"
+#include "engine/ui/UiEvent.h"
 
 namespace ZEV {
 
 class CheatCode : public engine::Behaviour {
 public:
+  enum PositionActivate : int32_t { TopLeft = 1, TopRight = 2, BotLeft = 4, BotRight = 8 };
+  enum class ShowCheatCodeState { Hide = 0, ShowPasswordInput = 1, ShowCheatCode = 2 };
+
   struct InputParam {
     std::string label;
     std::string value;  // the initial value, then the typed text
@@ -23,6 +29,11 @@ public:
   struct DropdownParam {
     std::vector<std::string> options;
     int32_t value = 0;  // the picked position
+    bool isShowOption = false;  // the option list is open
+    // The option shown as picked; "" when the position is outside the list.
+    std::string selected() const {
+      return value >= 0 && static_cast<size_t>(value) < options.size() ? options[static_cast<size_t>(value)] : "";
+    }
   };
   enum class EntryKind { Button, ButtonWithInput, ButtonWithDropdown, Field };
   struct CheatCodeParam {
@@ -54,7 +65,39 @@ public:
   bool Pick(const std::string& buttonText, int32_t option);
   const std::vector<std::shared_ptr<CheatCodeParam>>& GetEntries() const { return m_Entries; }
 
+  int32_t positionActivate = TopRight | BotLeft;
+  float topOffset = 0;  // fraction of the height the panel moves down and the top band grows
+  engine::Event<> onCheatCodeOpen, onCheatCodeClose, onCheatCodeStateChange;
+
+  ShowCheatCodeState showCheatCodeState() const { return m_ShowCheatCodeState; }
+  void SetCheatCodeState(ShowCheatCodeState state);
+  // Lets the game's UI take input again (true) or not (false); nothing without a UI.
+  static void ToggleEventSystem(bool toggle);
+  // One released tap at window pixel (x, y), origin top-left, on a w x h screen.
+  void OnTap(float x, float y, float w, float h);
+  // Whether typed text opens the list: lower-cased and trimmed, then matched against the code.
+  static bool IsAccessCode(const std::string& typed);
+  // Whether this build can be opened at all (a developer build, or a code hash is set).
+  static bool HasAccessCode();
+  // Today's code in a developer build (six digits, from the UTC date); empty otherwise.
+  static std::string TodayCode();
+  // The entries the search text lets through, in display order.
+  std::vector<std::shared_ptr<CheatCodeParam>> VisibleEntries() const;
+  std::string m_InputSearchString;
+  std::string m_PasswordInputEditString;
+
+  void Update() override;
+
 private:
+  void Draw();
+  void DrawPrompt(float w, float h, float top);
+  void DrawList(float w, float h, float top);
+  void DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row, float w, float pitch, float button);
+
+  ShowCheatCodeState m_ShowCheatCodeState = ShowCheatCodeState::Hide;
+  int32_t m_TestIndex = 0;
+  bool m_HaveInputPassword = false;
+
   void Put(std::shared_ptr<CheatCodeParam> entry);
   void RemoveWhere(const std::function<bool(const CheatCodeParam&)>& pred);
   static std::string FieldText(engine::JsonFieldKind kind, void* field);

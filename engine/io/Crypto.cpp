@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <array>
 #include <memory>
@@ -192,6 +193,18 @@ std::optional<std::string> Crypto::LoadOrCreateKeyFile(const std::filesystem::pa
     return std::nullopt;
   }
   return key;
+}
+
+std::string Crypto::Sha256Hex(std::string_view text) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+  static const char* HEX = "0123456789abcdef";
+  std::string out;
+  for (unsigned char b : digest) {
+    out += HEX[b >> 4];
+    out += HEX[b & 15];
+  }
+  return out;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/imgui/ImGuiLayer.h"
 #include "engine/io/Files.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/SceneChanges.h"
@@ -23,7 +24,8 @@ void Renderer::SyncScreenSize() {
 }
 
 void Renderer::Tick(float /*dt*/, float /*unscaledDt*/) {
-  if (m_SkipsUnchanged && SceneChanges::Count() == m_DrawnChanges) return;
+  const auto* overlay = ImGuiLayer::Current();
+  if (m_SkipsUnchanged && SceneChanges::Count() == m_DrawnChanges && !(overlay && overlay->Shows())) return;
   ++m_FramesDrawn;
   DrawFrame();
 }
@@ -36,6 +38,7 @@ void Renderer::DrawFrame() {
     ui->BuildDrawList(m_List);
     m_Drawer->Draw(m_List, *this);
   }
+  if (auto* overlay = ImGuiLayer::Current()) overlay->Draw(*this);
   EndFrame();
   // After the drawing: what it made on the way (text run textures) is in this frame already.
   m_DrawnChanges = SceneChanges::Count();
@@ -48,6 +51,7 @@ std::shared_ptr<media::Texture> Renderer::Capture() {
     ui->BuildDrawList(m_List);
     m_Drawer->Draw(m_List, *this);
   }
+  if (auto* overlay = ImGuiLayer::Current()) overlay->Draw(*this);
   auto picture = ReadPixels();
   EndFrame();
   return picture;

@@ -107,8 +107,33 @@ void EventSystem::UpdateHover(Node* hit) {
   m_Hovered.swap(m_NewHovered);
 }
 
+EventSystem::RawInput EventSystem::TakeRawInput() {
+  RawInput taken = std::exchange(m_Raw, {});
+  m_Raw.position = taken.position;
+  m_Raw.down = taken.down;
+  return taken;
+}
+
+void EventSystem::SetEnabled(bool enabled) {
+  if (enabled == m_Enabled) return;
+  m_Enabled = enabled;
+  if (enabled) return;
+  // A press under way ends without a click: the overlay took the pointer.
+  m_Data.pressed = false;
+  m_Data.dragging = false;
+  m_Data.pointerPress.Reset();
+  m_Data.pointerDrag.Reset();
+  m_ClickNode.Reset();
+  m_LongPressNode.Reset();
+}
+
 void EventSystem::PointerDown(float x, float y) {
+  m_Raw.position = {x, y};
+  m_Raw.down = m_Raw.pressed = true;
+  if (!m_Enabled) return;
   if (m_Data.pressed) PointerUp(m_Data.position.x, m_Data.position.y);
+  m_Raw.position = {x, y};
+  m_Raw.down = true;
   Vec2 p{x, y};
   m_Data.delta = p - m_Data.position;
   m_Data.position = p;
@@ -138,6 +163,8 @@ void EventSystem::PointerDown(float x, float y) {
 }
 
 void EventSystem::PointerMove(float x, float y) {
+  m_Raw.position = {x, y};
+  if (!m_Enabled) return;
   Vec2 p{x, y};
   m_Data.delta = p - m_Data.position;
   m_Data.position = p;
@@ -164,6 +191,9 @@ void EventSystem::PointerMove(float x, float y) {
 }
 
 void EventSystem::PointerUp(float x, float y) {
+  m_Raw.position = {x, y};
+  m_Raw.down = false;
+  if (!m_Enabled) return;
   if (!m_Data.pressed) return;
   if (Vec2{x, y} != m_Data.position) PointerMove(x, y);
   m_Data.position = {x, y};
@@ -202,6 +232,8 @@ void EventSystem::Tick(float unscaledDt) {
 }
 
 void EventSystem::Wheel(float dy, float dx) {
+  m_Raw.wheel += dy;
+  if (!m_Enabled) return;
   m_Data.scrollDelta = {dx, dy};
   Node* hit = Raycast(m_Data.position);
   m_Data.hit = hit;
@@ -211,12 +243,16 @@ void EventSystem::Wheel(float dy, float dx) {
 }
 
 void EventSystem::TextInput(std::string_view utf8) {
+  m_Raw.text += utf8;
+  if (!m_Enabled) return;
   Node* selected = m_Selected.Get();
   if (!selected || !selected->ActiveInHierarchy()) return;
   Execute<IKeyboardHandler>(selected, "OnTextInput", [&](IKeyboardHandler& h) { h.OnTextInput(utf8); });
 }
 
 void EventSystem::Key(ui::Key key) {
+  m_Raw.keys.push_back(key);
+  if (!m_Enabled) return;
   bool used = false;
   Node* selected = m_Selected.Get();
   if (selected && selected->ActiveInHierarchy())

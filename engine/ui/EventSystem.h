@@ -11,6 +11,8 @@
 // Focus: pressing selects the nearest ISelectHandler above the hit (or nothing), deselecting
 // the previous one. Text and keys go to the selected node's IKeyboardHandler; keys it does not
 // use are offered to onUnhandledKey (Escape to close a popup, for example).
+#include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -56,11 +58,28 @@ public:
   Event<ui::Key> onUnhandledKey;
   float dragThreshold = 10;  // window pixels
 
+  // An overlay (the developer GUI) reads the raw input of each frame whether or not the UI is
+  // enabled: text, keys and wheel since the last take; the pointer is Pointer().
+  struct RawInput {
+    std::string text;
+    std::vector<ui::Key> keys;
+    float wheel = 0;
+    Vec2 position;      // the pointer, kept across takes
+    bool down = false;  // the button is held, kept across takes
+    bool pressed = false;  // went down since the last take (a tap within one frame shows)
+  };
+  RawInput TakeRawInput();
+  // While disabled the UI tree gets no input (an overlay has it); the raw input is still kept.
+  void SetEnabled(bool enabled);
+  bool Enabled() const { return m_Enabled; }
+
 private:
   void UpdateHover(Node* hit);
   Node* RaycastNode(Node& node, Vec2 screen, bool blocked);
 
   UiSystem& m_Owner;
+  RawInput m_Raw;
+  bool m_Enabled = true;
   PointerEventData m_Data;
   Weak<Node> m_ClickNode;
   Weak<Node> m_LongPressNode;
