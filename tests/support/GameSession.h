@@ -11,6 +11,7 @@
 #include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/Pool.h"
+#include "engine/imgui/ImGuiLayer.h"
 #include "engine/kernel/App.h"
 #include "engine/kernel/Dispatcher.h"
 #include "engine/kernel/Log.h"
@@ -77,6 +78,7 @@ public:
   engine::ui::UiSystem ui{app};
   engine::TweenSystem tweens{app};
   engine::HttpClient http{&app};
+  engine::ImGuiLayer overlay{app, 540, 960};  // the developer GUI, at the offscreen size
 };
 
 }  // namespace sorrel_test

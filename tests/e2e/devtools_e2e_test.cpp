@@ -1,0 +1,84 @@
+// The developer panel in the whole game, headless, against an in-process sorrel-server: eight
+// taps in the bottom-left corner bring the access-code prompt, today's code opens the list with
+// the entries the game registered, the panel shows on the picture, and "Close" gives the game's
+// UI its input back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "core/CheatCode.h"
+#include "core/ModuleController.h"
+#include "engine/imgui/ImGuiLayer.h"
+#include "engine/media/Texture.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiTest.h"
+#include "services/ABTestControllerBase.h"
+#include "support/E2ETest.h"
+#include "support/GameSession.h"
+
+namespace {
+
+constexpr const char* ACCEPT = "Loading/PopupTerms/MainPanel/BtnAccept";
+using State = ZEV::CheatCode::ShowCheatCodeState;
+
+class DevToolsE2E : public sorrel_test::E2ETest {};
+
+void Tap(sorrel_test::GameSession& s, float x, float y) {
+  s.ui.Events().PointerDown(x, y);
+  s.Step();
+  s.ui.Events().PointerUp(x, y);
+  s.Step();
+}
+
+void Press(sorrel_test::GameSession& s, const std::string& label) {
+  auto rect = s.overlay.WidgetRect(label);
+  ASSERT_TRUE(rect) << label;
+  Tap(s, rect->x + rect->width / 2, rect->y + rect->height / 2);
+}
+
+}  // namespace
+
+TEST_F(DevToolsE2E, CornerTapsAndTodaysCodeOpenThePanelOverTheGame) {
+  sorrel_test::GameSession s(server.BaseUrl());
+  auto renderer = engine::SdlRenderer::CreateOffscreen(s.app);
+  ASSERT_TRUE(renderer);
+  s.overlay.SetRenderer(renderer.get());
+  ASSERT_TRUE(s.RunUntil([] { return engine::ui::IsShown(nullptr, ACCEPT); }, 5)) << "terms popup";
+  s.Run(1);
+  ASSERT_TRUE(engine::ui::Click(nullptr, ACCEPT));
+  s.Run(2);
+  ZEV::CheatCode* cheat = _ZEVModules::ModuleController::cheatCode.Get();
+  ASSERT_NE(cheat, nullptr);
+
+  for (int i = 0; i < 8; ++i) Tap(s, 20, 940);
+  ASSERT_EQ(cheat->showCheatCodeState(), State::ShowPasswordInput);
+  EXPECT_FALSE(s.ui.Events().Enabled());
+  Press(s, "code");
+  s.ui.Events().TextInput(ZEV::CheatCode::TodayCode());
+  s.Step();
+  s.Step();
+  ASSERT_EQ(cheat->showCheatCodeState(), State::ShowCheatCode);
+  EXPECT_TRUE(s.overlay.WidgetRect(ZEV::ABTestControllerBase::CHEAT_AB_VERSION)) << "the A/B entries are listed";
+
+  const auto path = dir.Path() / "panel.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
+  if (const char* keep = getenv("SORREL_E2E_PANEL_SHOT"))
+    std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+  auto shot = engine::media::Texture::Load(path.string());
+  ASSERT_TRUE(shot);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < shot->Height(); y += 16)
+    for (int x = 0; x < shot->Width(); x += 16) {
+      const uint8_t* p = &shot->Pixels()[(static_cast<size_t>(y) * shot->Width() + x) * 4];
+      colours.insert(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
+    }
+  EXPECT_GT(colours.size(), 8u) << "the panel is drawn, not blank";
+
+  Press(s, "Close");
+  EXPECT_EQ(cheat->showCheatCodeState(), State::Hide);
+  EXPECT_TRUE(s.ui.Events().Enabled());
+  s.overlay.SetRenderer(nullptr);
+}
