@@ -14,6 +14,7 @@
 #include "companion/ScreenResultMulti.h"
 #include "companion/ScreenResultOne.h"
 #include "core/CheatCode.h"
+#include "devtools/CheatCodeController.h"
 #include "core/ConfigLoader.h"
 #include "core/DataController.h"
 #include "core/DebugGroup.h"
@@ -112,6 +113,7 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   net->SetScreens(std::make_shared<StartupNetworkScreens>());
   bus->AddChild("GamePlay")->AddComponent<GamePlayGroup>()->SetStoreAnalytics(std::make_shared<HubStoreAnalytics>());
   bus->AddChild("Ads")->AddComponent<AdsController>();
+  bus->AddChild("CheatCodeController")->AddComponent<CheatCodeController>();
   hub->bannerPos = AdsEnum::BANNER_BOTTOM;
   ChooseServer(cl, hub);
   // After the bus, so the bus's own start-up line is written before the device log filter.

@@ -6,13 +6,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "core/CheatCode.h"
 #include "core/ModuleController.h"
+#include "core/Pool.h"
+#include "data/PlayerSecret.h"
 #include "engine/imgui/ImGuiLayer.h"
 #include "engine/media/Texture.h"
+#include "engine/platform/DesktopAnalyticsSdk.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiTest.h"
 #include "services/ABTestControllerBase.h"
@@ -53,8 +58,12 @@ TEST_F(DevToolsE2E, CornerTapsAndTodaysCodeOpenThePanelOverTheGame) {
   ZEV::CheatCode* cheat = _ZEVModules::ModuleController::cheatCode.Get();
   ASSERT_NE(cheat, nullptr);
 
+  EXPECT_EQ(cheat->positionActivate, ZEV::CheatCode::BotLeft | ZEV::CheatCode::BotRight);
   for (int i = 0; i < 8; ++i) Tap(s, 20, 940);
   ASSERT_EQ(cheat->showCheatCodeState(), State::ShowPasswordInput);
+  std::ifstream analytics(dir.Path() / "analytics" / engine::DesktopAnalyticsSdk::FILE_NAME);
+  const std::string lines((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+  EXPECT_NE(lines.find("open_cheat"), std::string::npos) << "the prompt is reported";
   EXPECT_FALSE(s.ui.Events().Enabled());
   Press(s, "code");
   s.ui.Events().TextInput(ZEV::CheatCode::TodayCode());
@@ -62,6 +71,16 @@ TEST_F(DevToolsE2E, CornerTapsAndTodaysCodeOpenThePanelOverTheGame) {
   s.Step();
   ASSERT_EQ(cheat->showCheatCodeState(), State::ShowCheatCode);
   EXPECT_TRUE(s.overlay.WidgetRect(ZEV::ABTestControllerBase::CHEAT_AB_VERSION)) << "the A/B entries are listed";
+  EXPECT_TRUE(s.overlay.WidgetRect("Toggle Game Params")) << "the run state's editor is offered on opening";
+
+  // "Set Level": the field shows the level; its text replaced by 5 sets it.
+  Press(s, "Set Level/0");
+  for (int i = 0; i < 8; ++i) s.ui.Events().Key(engine::ui::Key::Backspace);
+  s.Run(0.2f);
+  s.ui.Events().TextInput("5");
+  s.Step();
+  Press(s, "Set Level");
+  EXPECT_EQ(ZEV::Pool::Get<ZEV::PlayerSecret>()->level, 5);
 
   const auto path = dir.Path() / "panel.png";
   ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
