@@ -177,7 +177,9 @@ ScriptResult ScriptRunner::Run(const std::vector<ScriptStep>& steps) {
 
 ScriptResult ScriptRunner::RunStep(const ScriptStep& step) {
   m_Out << "> " << step.verb;
-  for (const auto& a : step.args) m_Out << ' ' << a;
+  // The panel's access code is never shown, not even in a developer's own script output.
+  const bool secret = step.verb == "dev-type" && !step.args.empty() && step.args[0] == "code";
+  for (size_t i = 0; i < step.args.size(); ++i) m_Out << ' ' << (secret && i == 1 ? "***" : step.args[i]);
   m_Out << std::endl;
 
   auto fail = [](std::string message) { return ScriptResult{false, false, std::move(message)}; };

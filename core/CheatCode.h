@@ -92,7 +92,15 @@ private:
   void Draw();
   void DrawPrompt(float w, float h, float top);
   void DrawList(float w, float h, float top);
-  void DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row, float w, float pitch, float button);
+  // An open option list, drawn after every row so that it lies over the rows below it.
+  struct OpenList {
+    std::shared_ptr<CheatCodeParam> entry;
+    float x = 0, y = 0, width = 0;
+    size_t row = 0;
+  };
+  void DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row, float w, float pitch, float button,
+               std::vector<OpenList>& open);
+  void DrawOptions(const OpenList& list, float button);
 
   ShowCheatCodeState m_ShowCheatCodeState = ShowCheatCodeState::Hide;
   int32_t m_TestIndex = 0;

@@ -196,8 +196,10 @@ void CheatCode::DrawList(float w, float h, float top) {
   ImGui::BeginChild("##cheat-rows", ImVec2(w, std::min(0.9f * h, h - y0)));
   // A copy: an action may change the list while the rows are drawn.
   const auto shown = VisibleEntries();
+  std::vector<OpenList> open;
   for (size_t i = 0; i < shown.size() && m_ShowCheatCodeState == ShowCheatCodeState::ShowCheatCode; ++i)
-    DrawRow(shown[i], i, w, pitch, button);
+    DrawRow(shown[i], i, w, pitch, button, open);
+  for (const auto& list : open) DrawOptions(list, button);
   ImGui::Dummy(ImVec2(w, pitch * 7));
   ImGui::EndChild();
   ImGui::PopStyleVar();
@@ -205,7 +207,34 @@ void CheatCode::DrawList(float w, float h, float top) {
   ImGui::PopStyleColor();
 }
 
-void CheatCode::DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row, float w, float pitch, float button) {
+void CheatCode::DrawOptions(const OpenList& list, float button) {
+  auto& dd = *list.entry->dropdownParam;
+  const std::string label = list.entry->buttonText;
+  const float oh = 0.9f * button;
+  const float listHeight = std::min(10.0f, static_cast<float>(dd.options.size())) * oh;
+  ImGui::PushID(static_cast<int>(list.row));
+  ImGui::SetCursorPos(ImVec2(list.x, list.y));
+  ImGui::BeginChild("##options", ImVec2(list.width, std::max(1.0f, listHeight)), true);
+  for (size_t i = 0; i < dd.options.size(); ++i) {
+    ImGui::PushID(static_cast<int>(i));
+    const bool picked = static_cast<int32_t>(i) == dd.value;
+    if (picked) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0, 1, 1, 1));
+    if (ImGui::Button((dd.options[i] + "##opt").c_str(), ImVec2(list.width - 16, oh))) {
+      dd.isShowOption = false;
+      dd.value = static_cast<int32_t>(i);
+      auto keep = list.entry;  // the action may drop the entry from the list
+      if (auto action = keep->action) action(*keep);
+    }
+    Record(label + "#" + std::to_string(i));
+    if (picked) ImGui::PopStyleColor();
+    ImGui::PopID();
+  }
+  ImGui::EndChild();
+  ImGui::PopID();
+}
+
+void CheatCode::DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row, float w, float pitch, float button,
+                        std::vector<OpenList>& open) {
   ImGui::PushID(static_cast<int>(row));
   const float y = pitch * static_cast<float>(row);
   const std::string label = entry->buttonText;
@@ -226,26 +255,7 @@ void CheatCode::DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row
     const std::string text = dd.isShowOption ? "Close" : dd.selected();
     if (ImGui::Button((text + "##dd").c_str(), ImVec2(width, button))) dd.isShowOption = !dd.isShowOption;
     Record(label);
-    if (dd.isShowOption) {
-      const float oh = 0.9f * button;
-      const float listHeight = std::min(10.0f, static_cast<float>(dd.options.size())) * oh;
-      ImGui::SetCursorPos(ImVec2(w / 2, y + button));
-      ImGui::BeginChild("##options", ImVec2(width, std::max(1.0f, listHeight)), true);
-      for (size_t i = 0; i < dd.options.size(); ++i) {
-        ImGui::PushID(static_cast<int>(i));
-        const bool picked = static_cast<int32_t>(i) == dd.value;
-        if (picked) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0, 1, 1, 1));
-        if (ImGui::Button((dd.options[i] + "##opt").c_str(), ImVec2(width - 16, oh))) {
-          dd.isShowOption = false;
-          dd.value = static_cast<int32_t>(i);
-          run();
-        }
-        Record(label + "#" + std::to_string(i));
-        if (picked) ImGui::PopStyleColor();
-        ImGui::PopID();
-      }
-      ImGui::EndChild();
-    }
+    if (dd.isShowOption) open.push_back(OpenList{entry, w / 2, y + button, width, row});
   } else if (entry->kind == EntryKind::ButtonWithInput || entry->kind == EntryKind::Field) {
     const size_t count = entry->inputParams.size();
     const float m = count >= 2 ? 2.0f / 3.0f * w : w / 2;
