@@ -54,12 +54,32 @@ std::string FontLibrary::FindDefaultPath() {
   return {};
 }
 
+std::vector<std::string> FontLibrary::FindFallbackPaths() {
+  static constexpr std::array<const char*, 4> CJK = {
+      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
+      "/usr/share/fonts/TTF/wqy-microhei.ttc", "/usr/local/share/fonts/wqy-microhei.ttc"};
+  static constexpr std::array<const char*, 4> EMOJI = {
+      "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "/usr/share/fonts/noto/NotoColorEmoji.ttf",
+      "/usr/share/fonts/TTF/NotoColorEmoji.ttf", "/usr/local/share/fonts/NotoColorEmoji.ttf"};
+  std::vector<std::string> found;
+  for (const auto* group : {&CJK, &EMOJI})
+    for (const char* file : *group)
+      if (IsFile(file)) {
+        found.emplace_back(file);
+        break;
+      }
+  return found;
+}
+
 std::shared_ptr<Font> FontLibrary::Default() {
   auto& s = State();
   if (!s.defaultFont) {
     std::string path = s.overridePath.empty() ? FindDefaultPath() : s.overridePath;
     if (path.empty()) Log::Error("fonts: DejaVuSans.ttf not found (install fonts-dejavu-core)");
     s.defaultFont = path.empty() ? std::make_shared<Font>(FontFiles{}) : Get(path);
+    std::vector<std::shared_ptr<Font>> fallbacks;
+    for (const std::string& file : FindFallbackPaths()) fallbacks.push_back(Get(file));
+    s.defaultFont->SetFallbacks(std::move(fallbacks));
   }
   return s.defaultFont;
 }

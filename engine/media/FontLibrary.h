@@ -1,8 +1,11 @@
 #pragma once
 // The process-wide font cache: families by file, and the default family (DejaVu Sans), whose
-// folder is looked up at first use and can be overridden by settings before that or later.
+// folder is looked up at first use and can be overridden by settings before that or later. The
+// default family falls back per glyph to WenQuanYi Micro Hei (CJK) and then Noto Color Emoji,
+// each when installed (Debian's fonts-wqy-microhei and fonts-noto-color-emoji).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/media/Font.h"
 
@@ -17,6 +20,8 @@ public:
   static void SetDefaultPath(std::string regularFile);
   // First DejaVuSans.ttf found in the usual font folders; empty when none.
   static std::string FindDefaultPath();
+  // The fallback files found, in the order they are asked (CJK, then emoji).
+  static std::vector<std::string> FindFallbackPaths();
   // A family for a regular file, shared by everyone asking for the same file.
   static std::shared_ptr<Font> Get(const std::string& regularFile);
   // Drops every cached family (tests).

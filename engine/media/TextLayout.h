@@ -26,6 +26,7 @@ struct TextRun {
   FontStyle style = FontStyle::Normal;
   bool hasColor = false;  // false: draw in the text's own colour
   Color color;
+  Font* font = nullptr;   // the family that has this run's glyphs (a fallback of the text's font)
 };
 
 struct TextLine {

@@ -19,7 +19,22 @@ struct Token {
   uint32_t begin, length, span;
   TokenKind kind;
   float width;
+  Font* font;  // the family drawing it (per-glyph fallback)
 };
+
+// The code point at text[i] and its byte length (a stray byte counts as one code point).
+uint32_t DecodeAt(std::string_view text, size_t i, uint32_t& length) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  uint32_t cp = extra == 3 ? c & 0x07u : extra == 2 ? c & 0x0Fu : extra == 1 ? c & 0x1Fu : c;
+  length = 1;
+  for (int k = 0; k < extra; ++k) {
+    if (i + length >= text.size() || (static_cast<unsigned char>(text[i + length]) & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (static_cast<unsigned char>(text[i + length]) & 0x3Fu);
+    ++length;
+  }
+  return cp;
+}
 
 // Greedy line breaking at spaces; a word wider than the line is broken between code points.
 class LineBuilder {
@@ -75,13 +90,14 @@ private:
     std::string_view rest = std::string_view(m_Out.text).substr(token.begin, token.length);
     uint32_t begin = token.begin;
     while (!rest.empty()) {
-      float restWidth = m_Font.MeasureWidth(rest, span.size, span.style);
+      Font& font = *token.font;
+      float restWidth = font.MeasureWidth(rest, span.size, span.style);
       float room = m_Params.wrapWidth - m_Width;
       if (restWidth <= room + EPSILON) {
-        Place({begin, static_cast<uint32_t>(rest.size()), token.span, TokenKind::Word, restWidth});
+        Place({begin, static_cast<uint32_t>(rest.size()), token.span, TokenKind::Word, restWidth, token.font});
         return;
       }
-      size_t fit = m_Font.FitBytes(rest, span.size, span.style, room);
+      size_t fit = font.FitBytes(rest, span.size, span.style, room);
       if (fit == 0 && m_Items.empty()) fit = OneCodePoint(rest);
       if (fit == 0) {
         FlushLine();
@@ -89,7 +105,7 @@ private:
       }
       std::string_view head = rest.substr(0, fit);
       Place({begin, static_cast<uint32_t>(fit), token.span, TokenKind::Word,
-             m_Font.MeasureWidth(head, span.size, span.style)});
+             font.MeasureWidth(head, span.size, span.style), token.font});
       FlushLine();
       rest.remove_prefix(fit);
       begin += static_cast<uint32_t>(fit);
@@ -110,11 +126,12 @@ private:
     float x = 0;
     for (const Token& item : m_Items) {
       const StyledSpan& span = m_Spans[item.span];
-      line.height = std::max(line.height, m_Font.LineHeight(span.size, span.style));
-      line.ascent = std::max(line.ascent, m_Font.Ascent(span.size, span.style));
+      Font& font = *item.font;
+      line.height = std::max(line.height, font.LineHeight(span.size, span.style));
+      line.ascent = std::max(line.ascent, font.Ascent(span.size, span.style));
       TextRun* last = m_Out.runs.size() > line.firstRun ? &m_Out.runs.back() : nullptr;
       if (last && last->begin + last->length == item.begin && last->size == span.size && last->style == span.style &&
-          last->hasColor == span.hasColor && (!span.hasColor || last->color == span.color)) {
+          last->font == item.font && last->hasColor == span.hasColor && (!span.hasColor || last->color == span.color)) {
         last->length += item.length;
         last->width += item.width;
       } else {
@@ -127,8 +144,9 @@ private:
         run.style = span.style;
         run.hasColor = span.hasColor;
         run.color = span.color;
-        run.height = m_Font.LineHeight(span.size, span.style);
-        run.ascent = m_Font.Ascent(span.size, span.style);
+        run.font = item.font;
+        run.height = font.LineHeight(span.size, span.style);
+        run.ascent = font.Ascent(span.size, span.style);
         m_Out.runs.push_back(run);
       }
       x += item.width;
@@ -180,9 +198,27 @@ void Split(const TextLayout& layout, const std::vector<StyledSpan>& spans, Font&
           if (k != kind) break;
           ++j;
         }
-      float width = kind == TokenKind::Newline ? 0 : font.MeasureWidth(text.substr(i, j - i), span.size, span.style);
-      tokens.push_back({i, j - i, s, kind, width});
-      i = j;
+      if (kind != TokenKind::Word) {
+        float width = kind == TokenKind::Newline ? 0 : font.MeasureWidth(text.substr(i, j - i), span.size, span.style);
+        tokens.push_back({i, j - i, s, kind, width, &font});
+        i = j;
+        continue;
+      }
+      // A word is cut where the family drawing its glyphs changes; the pieces stay one word for
+      // line breaking (they are adjacent Word tokens).
+      while (i < j) {
+        uint32_t length = 0;
+        Font* piece = font.FontFor(DecodeAt(text, i, length));
+        uint32_t k = i + length;
+        while (k < j) {
+          uint32_t next = 0;
+          if (font.FontFor(DecodeAt(text, k, next)) != piece) break;
+          k += next;
+        }
+        tokens.push_back({i, k - i, s, TokenKind::Word, piece->MeasureWidth(text.substr(i, k - i), span.size, span.style),
+                          piece});
+        i = k;
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/media/Font.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -193,7 +194,9 @@ void CanvasDrawer::DrawText(const ui::DrawList& list, const ui::DrawItem& item, 
                    static_cast<float>(picture->Height())};
     if (item.clipped && !Overlaps(dst, item.clip)) continue;
     const Rect src{0, 0, dst.width, dst.height};
-    renderer.DrawTexture(picture, src, dst, run.color);
+    // Colour glyphs (emoji) keep their own colours; only the run's alpha applies.
+    const bool ownColours = run.font && run.font->HasOwnColours();
+    renderer.DrawTexture(picture, src, dst, ownColours ? Color(1, 1, 1, run.color.a) : run.color);
   }
 }
 

@@ -147,7 +147,7 @@ void Text::AppendDraw(const DrawContext& ctx, DrawList& out) const {
         const media::TextRun& run = layout.runs[i];
         TextRunItem runItem;
         runItem.text = layout.RunText(run);
-        runItem.font = layout.font;
+        runItem.font = run.font ? run.font : layout.font;
         Vec2 topLeft = ctx.ToScreen({lineX + run.x, r.yMax() - topOffset - run.y});
         runItem.x = topLeft.x;
         runItem.y = topLeft.y;
@@ -180,7 +180,7 @@ void Text::AppendCaret(const DrawContext& ctx, DrawList& out, float topOffset) c
       const media::TextRun& run = layout.runs[i];
       if (caret >= run.begin && caret <= run.begin + run.length) {
         std::string_view prefix = std::string_view(layout.text).substr(run.begin, caret - run.begin);
-        x = run.x + GetFont()->MeasureWidth(prefix, run.size, run.style);
+        x = run.x + (run.font ? run.font : GetFont().get())->MeasureWidth(prefix, run.size, run.style);
         break;
       }
     }
