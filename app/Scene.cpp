@@ -6,6 +6,7 @@
 #include "backend/API.h"
 #include "backend/GameNetworkData.h"
 #include "backend/ZarvoGirlFriendController.h"
+#include "chat/ScreenChat.h"
 #include "companion/ScreenGallery.h"
 #include "companion/PopupListStyle.h"
 #include "companion/ScreenGalleryV2.h"
@@ -134,6 +135,7 @@ void BuildScreens(engine::Scene& scene) {
   ScreenGallery::Create(root);
   ScreenGalleryV2::Create(root);
   ScreenShop::Create(root);
+  ScreenChat::Create(root);
   engine::Node* popups = engine::ui::CreateStretchedNode(root, "Popups")->GetNode();
   popups->AddComponent<GroupPopup>();
   PopupLoading::Create(popups);

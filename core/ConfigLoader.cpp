@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/ReactMessageConfig.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/kernel/Log.h"
@@ -85,6 +86,7 @@ std::unique_ptr<GameConfig> ConfigLoader::LoadGameConfig() {
   LoadInto("names.json", *config->listNameConfig);
   LoadInto("economy.json", *config->economyDataConfig);
   LoadInto("prompts.json", *config->morvoPromptConfig);
+  LoadInto("react_message.json", *config->reactMessageConfig);
   if (auto styles = ReadConfig("styles.json")) config->morvoStyleConfig->jsonStyleResponse = engine::Json::Dump(*styles);
   return config;
 }

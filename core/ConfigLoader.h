@@ -5,6 +5,7 @@
 //   game.json      GameConfig: style lists, the default story, the style pictures
 //   names.json     ListNameConfig        economy.json   EconomyDataConfig
 //   prompts.json   ListPromptConfig      styles.json    ListStyleConfig
+//   react_message.json   ReactMessageConfig (the reaction emoji and the report reasons)
 // A missing or damaged file is logged and leaves that part at its defaults.
 #include <filesystem>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Pool.h"
+#include "core/ReactMessageConfig.h"
 #include "data/Game.h"
 #include "engine/kernel/Log.h"
 #include "engine/media/Texture.h"
@@ -13,7 +14,8 @@ GameConfig::GameConfig()
     : listNameConfig(std::make_unique<ListNameConfig>()),
       morvoPromptConfig(std::make_unique<ListPromptConfig>()),
       morvoStyleConfig(std::make_unique<ListStyleConfig>()),
-      economyDataConfig(std::make_unique<EconomyDataConfig>()) {}
+      economyDataConfig(std::make_unique<EconomyDataConfig>()),
+      reactMessageConfig(std::make_shared<ReactMessageConfig>()) {}
 
 GameConfig::~GameConfig() = default;
 

@@ -16,6 +16,9 @@ public:
   int32_t parentId = 0;
   int32_t promptId = 0;
 
+  // An option with nothing to say (empty or white space) is never offered.
+  bool IsOptionError() const { return content.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+
   static const engine::JsonTable<ChatStoryOption>& JsonTable() {
     static const auto table = engine::JsonTable<ChatStoryOption>()
                                   .Field("id", &ChatStoryOption::id)

@@ -104,6 +104,9 @@ public:
   engine::Promise<void> DeleteChat(int64_t botId, int64_t chatId);
   // Sets the status of every row of hers from firstChatId on, in the page and the table.
   engine::Promise<void> SaveStatusChat(int64_t botId, int64_t firstChatId, MsgStatus status);
+  // Sets the status of exactly these rows of hers (ids <= 0 are skipped), in the page and the
+  // table, in one transaction. Nothing to do resolves at once.
+  engine::Promise<void> SaveStatusChat(int64_t botId, std::vector<int64_t> ids, MsgStatus status);
   // Marks all her stored rows read (the cached page is left as it is).
   engine::Promise<void> SetOldChatReaded(int64_t botId);
   // Appends a reaction id to the row and stores its reaction list.

@@ -233,6 +233,24 @@ engine::Promise<void> GamePlayGroup::SaveStatusChat(int64_t botId, int64_t first
   });
 }
 
+engine::Promise<void> GamePlayGroup::SaveStatusChat(int64_t botId, std::vector<int64_t> ids, MsgStatus status) {
+  std::erase_if(ids, [](int64_t id) { return id <= 0; });
+  if (ids.empty()) return engine::Promise<void>::Empty();
+  PagePtr page;
+  if (TryGetCacheListChat(botId, page))
+    for (const RowPtr& row : page->data)
+      if (row->botId == botId && std::find(ids.begin(), ids.end(), row->id) != ids.end()) row->SetStatus(status);
+  const auto value = static_cast<int32_t>(status);
+  return SqliteHelper::DB().Run([botId, ids = std::move(ids), value](engine::DbSession& session) {
+    session.Transaction([&] {
+      for (int64_t id : ids)
+        session.Execute(
+            "UPDATE \"ChatMessageInfo\" SET \"statusSave\" = ?, \"Status\" = ? WHERE \"botId\" = ? AND \"id\" = ?",
+            {value, value, botId, id});
+    });
+  });
+}
+
 engine::Promise<void> GamePlayGroup::SetOldChatReaded(int64_t botId) {
   engine::Promise<void> result;
   SqliteHelper::DB()

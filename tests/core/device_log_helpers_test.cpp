@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Camera.h"
 #include "core/CameraHelper.h"
@@ -174,6 +175,19 @@ TEST_F(HelpersTest, KeyboardStandIn) {
   EXPECT_EQ(KeyboardHelper::GetHeight(true), 720);
   KeyboardHelper::SimulateKeyboard(0);
   EXPECT_EQ(KeyboardHelper::GetHeight(true), 0);
+}
+
+TEST_F(HelpersTest, KeyboardListenerHearsEachChangeOnce) {
+  using ZEV::KeyboardHelper;
+  std::vector<int> heard;
+  KeyboardHelper::SetHeightListener([&heard](int h) { heard.push_back(h); });
+  KeyboardHelper::SimulateKeyboard(900);
+  KeyboardHelper::SimulateKeyboard(900, 50);  // same height: no change to report
+  KeyboardHelper::SimulateKeyboard(-5);
+  KeyboardHelper::SetHeightListener(nullptr);
+  KeyboardHelper::SimulateKeyboard(300);
+  KeyboardHelper::SimulateKeyboard(0);
+  EXPECT_EQ(heard, (std::vector<int>{900, 0}));
 }
 
 }  // namespace
