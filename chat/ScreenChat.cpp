@@ -274,7 +274,7 @@ void ScreenChat::ClickBtnBackChat() {
   const ZEV::Game* game = Game();
   ScreenUI* target = nullptr;
   if (ui) target = game && game->isFocusChat ? static_cast<ScreenUI*>(ui->ScreenStart()) : ProfileScreen();
-  if (ui && target) ui->ShowScreen(target);
+  if (ui && target) LeaveFor(ui, target);
   else engine::Log::Warning("ScreenChat: no screen to go back to");
   if (ServicesController* hub = Services()) {
     TrackingEvent::ClickBtnBackChat event;
@@ -289,8 +289,14 @@ void ScreenChat::ClickBtnProfile() {
   }
   UIGroup* ui = UI();
   ScreenUI* profile = ProfileScreen();
-  if (ui && profile) ui->ShowScreen(profile);
+  if (ui && profile) LeaveFor(ui, profile);
   else engine::Log::Warning("ScreenChat: no profile screen");
+}
+
+void ScreenChat::LeaveFor(UIGroup* ui, ScreenUI* target) {
+  ui->ShowScreen(target);
+  // A screen that leaves the others in place still takes the player off the chat.
+  if (IsShow()) ui->HideScreen(this, false);
 }
 
 std::string ScreenChat::ScreenPosition() const {

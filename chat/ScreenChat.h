@@ -56,6 +56,7 @@ namespace ZEV {
 class MessageUI;
 class StoryMode;
 class StoryOption;
+class UIGroup;
 
 class ScreenChat : public ScreenUI {
 public:
@@ -189,6 +190,8 @@ private:
   void ShowChatCost();
   void SetInputBackground(engine::ui::InputField* field, bool isFocused);
   ScreenUI* ProfileScreen() const;
+  // Shows target and makes sure the chat is no longer on screen.
+  void LeaveFor(UIGroup* ui, ScreenUI* target);
   void MarkProfileReaded();
 
   float m_BottomChatSize = 0;
