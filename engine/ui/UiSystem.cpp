@@ -17,6 +17,7 @@ UiSystem::UiSystem(App& app) : m_App(app), m_InputPhase(*this), m_Events(*this) 
   s_Current = this;
   m_Dirty.reserve(64);
   m_Processing.reserve(64);
+  m_Queued.reserve(64);
   app.AddSystem(FramePhase::Input, &m_InputPhase);
   app.AddSystem(FramePhase::Layout, this);
   // Canvases woken before this system existed register now.
@@ -54,10 +55,9 @@ void UiSystem::SetSafeAreaInsets(float left, float top, float right, float botto
 
 void UiSystem::MarkLayoutForRebuild(RectTransform* rect) {
   if (m_Rebuilding || !rect) return;
-  RectTransform* root = LayoutRebuilder::LayoutRootFor(rect);
-  for (const auto& w : m_Dirty)
-    if (w.Get() == root) return;
-  m_Dirty.emplace_back(root);
+  // Duplicates are dropped when the queue is processed: a list of a thousand items marks a
+  // thousand roots in one frame, and a search per mark would make that quadratic.
+  m_Dirty.emplace_back(LayoutRebuilder::LayoutRootFor(rect));
 }
 
 void UiSystem::RebuildSubtreeNow(RectTransform* root) {
@@ -74,15 +74,27 @@ void UiSystem::RebuildLayoutNow() {
   // Rebuilding can wake components that mark more work; take the queue as it stands.
   m_Processing.swap(m_Dirty);
   m_Dirty.clear();
+  // The queued roots' nodes, sorted for look-ups; the flag notes a root rebuilt already.
+  m_Queued.clear();
+  for (const auto& w : m_Processing)
+    if (RectTransform* rect = w.Get(); rect && rect->GetNode() && rect->GetNode()->ActiveInHierarchy())
+      m_Queued.emplace_back(rect->GetNode(), false);
+  std::sort(m_Queued.begin(), m_Queued.end());
+  m_Queued.erase(std::unique(m_Queued.begin(), m_Queued.end()), m_Queued.end());
+  auto find = [this](const Node* node) {
+    auto it = std::lower_bound(m_Queued.begin(), m_Queued.end(), std::pair<const Node*, bool>(node, false));
+    return it != m_Queued.end() && it->first == node ? it : m_Queued.end();
+  };
   for (const auto& w : m_Processing) {
     RectTransform* rect = w.Get();
     if (!rect || !rect->GetNode() || !rect->GetNode()->ActiveInHierarchy()) continue;
-    // A root inside another dirty root is rebuilt with it.
+    auto queued = find(rect->GetNode());
+    if (queued == m_Queued.end() || queued->second) continue;
+    queued->second = true;
+    // A root inside another queued root is rebuilt with it.
     bool covered = false;
-    for (const auto& other : m_Processing) {
-      RectTransform* o = other.Get();
-      if (o && o != rect && rect->GetNode()->IsDescendantOf(o->GetNode())) covered = true;
-    }
+    for (const Node* up = rect->GetNode()->Parent(); up && !covered; up = up->Parent())
+      covered = find(up) != m_Queued.end();
     if (!covered) RebuildSubtreeNow(rect);
   }
   m_Processing.clear();

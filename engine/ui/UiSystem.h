@@ -8,6 +8,7 @@
 // dirty does no layout work and allocates nothing. RebuildLayoutNow() runs the pass at once.
 //
 // Drawing: BuildDrawList fills a renderer's list from every root canvas in sorting order.
+#include <utility>
 #include <vector>
 
 #include "engine/kernel/App.h"
@@ -80,6 +81,7 @@ private:
   float m_Insets[4] = {0, 0, 0, 0};  // left, top, right, bottom
   std::vector<Weak<RectTransform>> m_Dirty;
   std::vector<Weak<RectTransform>> m_Processing;
+  std::vector<std::pair<const Node*, bool>> m_Queued;
   std::vector<Weak<Canvas>> m_Canvases;
   std::vector<Canvas*> m_Sorted;
   bool m_Rebuilding = false;

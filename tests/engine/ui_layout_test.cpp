@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/media/FontLibrary.h"
 #include "engine/media/TextLayoutCache.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -83,6 +86,26 @@ TEST_F(UiLayoutTest, TextChangeRelaysOutOnTheNextFrameOnly) {
   Frames(1);
   EXPECT_FLOAT_EQ(column->Size().y, 10 + 2 * 47 + 10);
   EXPECT_EQ(ui->SubtreeRebuilds(), rebuilds + 1);
+}
+
+TEST_F(UiLayoutTest, EachMarkedRootIsRebuiltOnceAndARootInsideAnotherWithIt) {
+  // 200 separate roots (no group above them), each marked three times in one frame.
+  std::vector<RectTransform*> roots;
+  for (int i = 0; i < 200; ++i) roots.push_back(CreateNode(root, "Root" + std::to_string(i)));
+  VerticalLayoutGroup* group = MakeColumn();
+  Text* inner = CreateText(group->GetNode(), "Inner", "one", 40);
+  Start();
+  auto* column = group->GetNode()->GetComponent<RectTransform>();
+  const uint64_t before = ui->SubtreeRebuilds();
+  for (int pass = 0; pass < 3; ++pass)
+    for (RectTransform* r : roots) ui->MarkLayoutForRebuild(r);
+  inner->SetText("one\ntwo");
+  ui->MarkLayoutForRebuild(column);
+  Frames(1);
+  EXPECT_EQ(ui->SubtreeRebuilds(), before + 201) << "every root once; the text is rebuilt with its column";
+  EXPECT_FLOAT_EQ(column->Size().y, 10 + 2 * 47 + 10);
+  Frames(1);
+  EXPECT_EQ(ui->SubtreeRebuilds(), before + 201);
 }
 
 TEST_F(UiLayoutTest, InactiveChildrenTakeNoSpaceAndRebuildImmediatelyOnRequest) {
