@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/ScreenLayout.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/kernel/Log.h"
@@ -84,6 +85,9 @@ std::unique_ptr<GameConfig> ConfigLoader::LoadGameConfig() {
   }
   LoadInto("names.json", *config->listNameConfig);
   LoadInto("economy.json", *config->economyDataConfig);
+  // The currency pictures a designer would have set are drawn in code.
+  config->economyDataConfig->spr_currencyCoin = ScreenLayout::IconSprite(ScreenLayout::Icon::Coin);
+  config->economyDataConfig->spr_currencyEnergy = ScreenLayout::IconSprite(ScreenLayout::Icon::Energy);
   LoadInto("prompts.json", *config->morvoPromptConfig);
   if (auto styles = ReadConfig("styles.json")) config->morvoStyleConfig->jsonStyleResponse = engine::Json::Dump(*styles);
   return config;

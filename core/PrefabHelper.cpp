@@ -3,6 +3,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 
 namespace ZEV {
 
@@ -70,6 +71,24 @@ engine::Node* PrefabHelper::CloneRenderer(engine::Node* templ) {
   auto* to = copy ? copy->GetComponent<engine::ui::Image>() : nullptr;
   if (from && to) to->SetSprite(from->GetSprite());
   return copy;
+}
+
+PrefabHelper::Maker PrefabHelper::ImageMaker(const engine::Node* templ) {
+  auto* image = templ ? templ->GetComponent<engine::ui::Image>() : nullptr;
+  if (!image) return nullptr;
+  const engine::Vec2 size = image->GetRectTransform()->SizeDelta();
+  auto sprite = image->GetSprite();
+  const engine::Color color = image->GetColor();
+  const bool preserveAspect = image->preserveAspect;
+  std::string name = templ->Name() + "(Copy)";
+  return [=](engine::Node* parent) {
+    engine::ui::Image* copy = engine::ui::CreateImage(parent, name, color);
+    copy->GetRectTransform()->SetSizeDelta(size);
+    copy->SetSprite(sprite);
+    copy->preserveAspect = preserveAspect;
+    copy->raycastTarget = false;
+    return copy->GetNode();
+  };
 }
 
 void PrefabHelper::Destroy(engine::Node* copy) {

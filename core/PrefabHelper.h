@@ -32,6 +32,9 @@ public:
   static engine::Node* CloneRenderer(engine::Node* templ);
   // Gives a copy back to the pool.
   static void Destroy(engine::Node* copy);
+  // A maker for a template that is a single picture: an image of the template's size, picture,
+  // colour and aspect rule, catching no raycasts.
+  static Maker ImageMaker(const engine::Node* templ);
 };
 
 }  // namespace ZEV

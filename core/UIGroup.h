@@ -46,6 +46,9 @@ class ScreenNewGF2;
 class ScreenNewGFCharacteristic;
 class ScreenCharacteristicList;
 class ScreenShop;
+class ScreenInGame;
+class ScreenLevelWin;
+class ScreenLevelLose;
 
 class UIGroup : public _BaseBehaviour, public IGroup {
 public:
@@ -120,6 +123,13 @@ public:
   T* Popup() const { return Pool::Get<T>(); }
   template <typename T = ZEV::UIFlyEffect>
   T* UIFlyEffect() const { return Pool::Get<T>(); }
+  // The level frame's screens.
+  template <typename T = ZEV::ScreenInGame>
+  T* ScreenInGame() const { return Pool::Get<T>(); }
+  template <typename T = ZEV::ScreenLevelWin>
+  T* ScreenLevelWin() const { return Pool::Get<T>(); }
+  template <typename T = ZEV::ScreenLevelLose>
+  T* ScreenLevelLose() const { return Pool::Get<T>(); }
 
   engine::Weak<engine::ui::Canvas> canvas;
   engine::Weak<engine::ui::CanvasScaler> canvasScaler;

@@ -1,0 +1,23 @@
+#include "home/ScreenLevelWin.h"
+
+#include "core/EventController.h"
+#include "core/EventList.h"
+#include "core/ScreenLayout.h"
+#include "engine/ui/Button.h"
+
+namespace ZEV {
+
+ScreenLevelWin* ScreenLevelWin::Create(engine::Node* parent) {
+  auto* screen = ScreenLayout::CreateScreen<ScreenLevelWin>(parent, "ScreenLevelWin", "Level complete");
+  screen->btnNext = ScreenLayout::AddButton(screen->gameObject(), "BtnNext", "Next", {0, -100});
+  return screen;
+}
+
+void ScreenLevelWin::Start() {
+  listButtonHideOnClick.emplace_back(btnNext.Get());
+  SetEvent(btnNext.Get(), [] {
+    EventController::RaiseEvent(EventList::GamePlay::END_LEVEL_ADS);
+  });
+}
+
+}  // namespace ZEV
