@@ -27,9 +27,9 @@ namespace ZEV {
 
 namespace {
 
-constexpr engine::Vec2 SIZE{940, 1120};
+constexpr engine::Vec2 SIZE{940, 1000};
 constexpr engine::Vec2 CARD{400, 600};
-constexpr float CARD_Y = 40;
+constexpr float CARD_Y = 10;
 
 // One offer's card behind its button: a caption, the energy icon and the energy gained.
 engine::ui::Text* AddCard(engine::Node* panel, const char* name, float x, const char* caption) {
@@ -79,7 +79,7 @@ PopupMoreEnergy* PopupMoreEnergy::Create(engine::Node* parent) {
   if (engine::ui::Text* label = cost->m_txtCurrencyNumber.Get()) label->SetColor(popup->colorNormal);
 
   popup->txtRefillEnergyCountdown = ScreenLayout::AddLabel(panel, "TxtRefillEnergyCountdown", "",
-                                                           {0, -SIZE.y * 0.5f + 90}, {800, 80}, ScreenLayout::SMALL_FONT);
+                                                           {0, -SIZE.y * 0.5f + 70}, {800, 70}, ScreenLayout::SMALL_FONT);
   popup->txtRefillEnergyCountdown->SetColor(ScreenLayout::MUTED);
 
   // The frame's close button is this popup's back button.
