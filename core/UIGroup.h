@@ -84,6 +84,8 @@ public:
   void PlayAddCurrencyEffect(PlayerSecret::CurrencyType currencyType);
   // The toast, then the energy popup (energy) or the shop (gold).
   void ShowNotEnoughCurrency(PlayerSecret::CurrencyType type);
+  // Opens the energy popup through the popup group; false (logged) when there is none.
+  bool ShowPopupMoreEnergy();
 
   const List<ScreenUI>& ListScreen();
   const List<PanelCurrency>& ListCurrency();

@@ -2,7 +2,6 @@
 
 #include "core/EventController.h"
 #include "core/EventList.h"
-#include "core/GroupPopup.h"
 #include "core/ScreenLayout.h"
 #include "core/TextFormat.h"
 #include "core/UIGroup.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "home/PopupMoreEnergy.h"
 
 namespace ZEV {
 
@@ -89,14 +87,7 @@ void PanelCurrency::SetActiveAddEvent(bool isActive) {
 void PanelCurrency::OnClickAddMore() {
   if (!m_isCanAddMore) return;
   if (m_currencyType == PlayerSecret::CurrencyType::energy) {
-    UIGroup* ui = UI();
-    GroupPopup* popups = ui ? ui->Popup() : nullptr;
-    ZEV::PopupMoreEnergy* popup = popups ? popups->PopupMoreEnergy() : nullptr;
-    if (!popup) {
-      engine::Log::Warning("PanelCurrency: no energy popup to open");
-      return;
-    }
-    popups->ShowPopup(popup);
+    if (UIGroup* ui = UI()) ui->ShowPopupMoreEnergy();
   } else if (m_currencyType == PlayerSecret::CurrencyType::gold) {
     EventController::RaiseEvent(EventList::GamePlay::SHOP_SCREEN, EventParam());
   }

@@ -14,10 +14,7 @@ PopupInformation* PopupInformation::Create(engine::Node* parent) {
   const engine::Vec2 row{720, 140};
   popup->btnTerm = ScreenLayout::AddSecondaryButton(panel, "BtnTerm", "Terms of use", {0, 60}, row);
   popup->btnPolicy = ScreenLayout::AddSecondaryButton(panel, "BtnPolicy", "Privacy policy", {0, -120}, row);
-  if (engine::ui::Button* back = popup->btnClose.Get()) {
-    back->gameObject()->SetName("BtnBack");
-    popup->btnBack = back;
-  }
+  popup->btnBack = popup->CloseButtonAs("BtnBack");
   return popup;
 }
 

@@ -82,11 +82,7 @@ PopupMoreEnergy* PopupMoreEnergy::Create(engine::Node* parent) {
                                                            {0, -SIZE.y * 0.5f + 70}, {800, 70}, ScreenLayout::SMALL_FONT);
   popup->txtRefillEnergyCountdown->SetColor(ScreenLayout::MUTED);
 
-  // The frame's close button is this popup's back button.
-  if (engine::ui::Button* back = popup->btnClose.Get()) {
-    back->gameObject()->SetName("BtnBack2");
-    popup->btnBack2 = back;
-  }
+  popup->btnBack2 = popup->CloseButtonAs("BtnBack2");
   return popup;
 }
 

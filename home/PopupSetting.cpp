@@ -29,11 +29,7 @@ void PopupSetting::Layout(PopupSetting* popup) {
   popup->m_Term = ScreenLayout::AddSecondaryButton(panel, "BtnTerm", "Terms of use", {0, 80}, row);
   popup->m_Policy = ScreenLayout::AddSecondaryButton(panel, "BtnPolicy", "Privacy policy", {0, -90}, row);
   popup->m_BreakUp = ScreenLayout::AddSecondaryButton(panel, "BtnBreakUp", "Break up", {0, -330}, row, true);
-  // The frame's close button is this popup's back button.
-  if (engine::ui::Button* back = popup->btnClose.Get()) {
-    back->gameObject()->SetName("BtnBack");
-    popup->m_Back = back;
-  }
+  popup->m_Back = popup->CloseButtonAs("BtnBack");
 }
 
 void PopupSetting::Awake() {

@@ -373,7 +373,7 @@ TEST_F(NotEnoughCurrencyTest, NoEnergyPopupWarnsAfterTheToast) {
   Locate();
   group->ShowNotEnoughCurrency(Currency::energy);
   EXPECT_TRUE(toasts->Notify()->IsShowing());
-  EXPECT_TRUE(Logged("ShowNotEnoughCurrency: no energy popup"));
+  EXPECT_TRUE(Logged("UIGroup: no energy popup to open"));
 }
 
 }  // namespace
