@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "home/PanelCostView.h"
+#include "services/ServicesController.h"
+#include "services/TrackingEvent/AddMoreEnergy.h"
 
 namespace ZEV {
 
@@ -214,7 +216,10 @@ void PopupMoreEnergy::Refill(engine::Promise<T> call, RefillKind kind) {
 
 void PopupMoreEnergy::OnRefilled(RefillKind kind) {
   EventController::RaiseEvent(EventList::GamePlay::UPDATE_CURRENCY, EventParam(this, std::make_shared<bool>(true)));
-  (void)kind;
+  TrackingEvent::AddMoreEnergy refill;
+  refill.type = kind == RefillKind::Ads ? "RA" : "Gold";
+  refill.spend = kind == RefillKind::Ads ? 0 : m_refillReq;
+  if (ServicesController* hub = Services()) hub->PushEvent(refill);
   OnHideClick();
 }
 

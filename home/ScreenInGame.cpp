@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/ServicesController.h"
+#include "services/TrackingEvent/ClickBtnReplay.h"
 
 namespace ZEV {
 
@@ -31,6 +33,8 @@ void ScreenInGame::Start() {
   listButtonHideOnClick.emplace_back(btnRestart.Get());
   SetEvent(btnRestart.Get(), [] {
     EventController::RaiseEvent(EventList::GamePlay::END_LEVEL_ADS);
+    TrackingEvent::ClickBtnReplay replay;
+    if (ServicesController* hub = Services()) hub->PushEvent(replay);
   });
   SetEvent(btnLevelWin.Get(), [] {});
   SetEvent(btnLevelLose.Get(), [] {});

@@ -4,6 +4,8 @@
 #include "core/EventList.h"
 #include "core/ScreenLayout.h"
 #include "engine/ui/Button.h"
+#include "services/ServicesController.h"
+#include "services/TrackingEvent/ClickBtnRetry.h"
 
 namespace ZEV {
 
@@ -16,6 +18,8 @@ ScreenLevelLose* ScreenLevelLose::Create(engine::Node* parent) {
 void ScreenLevelLose::Start() {
   listButtonHideOnClick.emplace_back(btnRetry.Get());
   SetEvent(btnRetry.Get(), [] {
+    TrackingEvent::ClickBtnRetry click;
+    if (ServicesController* hub = Services()) hub->PushEvent(click);
     EventController::RaiseEvent(EventList::GamePlay::END_LEVEL_ADS);
   });
 }

@@ -4,6 +4,8 @@
 #include "core/EventList.h"
 #include "core/ScreenLayout.h"
 #include "engine/ui/Button.h"
+#include "services/ServicesController.h"
+#include "services/TrackingEvent/ClickBtnNext.h"
 
 namespace ZEV {
 
@@ -16,6 +18,8 @@ ScreenLevelWin* ScreenLevelWin::Create(engine::Node* parent) {
 void ScreenLevelWin::Start() {
   listButtonHideOnClick.emplace_back(btnNext.Get());
   SetEvent(btnNext.Get(), [] {
+    TrackingEvent::ClickBtnNext click;
+    if (ServicesController* hub = Services()) hub->PushEvent(click);
     EventController::RaiseEvent(EventList::GamePlay::END_LEVEL_ADS);
   });
 }

@@ -70,6 +70,7 @@ protected:
     economy.energyRefillConfig->prices.back().value = 20;
     wallet = bus->AddChild("Network")->AddComponent<ScriptedWallet>();
     popup = ZEV::PopupMoreEnergy::Create(popupsNode);
+    AddHub();
     Build();
     ZEV::Pool::Set<ZEV::ZarvoGirlFriendController>(wallet);
     player->SetCurrency(Currency::gold, 30);
@@ -165,6 +166,11 @@ TEST_F(EnergyPopupTest, ABalanceEqualToThePriceRefillsByGoldAndClosesWithTheEffe
   ASSERT_NE(refresh.param.p0.Get<bool>(), nullptr);
   EXPECT_TRUE(*refresh.param.p0.Get<bool>()) << "the refresh plays the fly effect";
   EXPECT_EQ(refresh.param.sender.Get<ZEV::PopupMoreEnergy>(), popup);
+  const auto* pushed = LastPushed("add_more_energy");
+  ASSERT_NE(pushed, nullptr);
+  EXPECT_EQ(std::get<std::string>(engine::FakeAnalyticsSdk::FindParam(*pushed, "type")->value), "Gold");
+  EXPECT_EQ(std::get<int64_t>(engine::FakeAnalyticsSdk::FindParam(*pushed, "spend")->value), 30);
+  EXPECT_EQ(journal, (std::vector<std::string>{"event:" + std::string(GP::UPDATE_CURRENCY), "push:add_more_energy"}));
   EXPECT_FALSE(popup->IsShow());
 }
 
@@ -194,6 +200,7 @@ TEST_F(EnergyPopupTest, ARefusedOrEmptyRefillLeavesThePopupOpenAndRaisesNothing)
     EXPECT_EQ(loading->CountShow(), 0);
     EXPECT_TRUE(popup->IsShow());
     EXPECT_EQ(events->Count(GP::UPDATE_CURRENCY), 0);
+    EXPECT_EQ(LastPushed("add_more_energy"), nullptr);
   }
 }
 

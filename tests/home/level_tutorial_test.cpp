@@ -22,6 +22,7 @@ protected:
     win = ZEV::ScreenLevelWin::Create(root);
     lose = ZEV::ScreenLevelLose::Create(root);
     tutorial = bus->AddChild("Tutorial")->AddComponent<ZEV::TutorialController>();
+    AddHub();
     Build();
   }
   ZEV::ScreenInGame* inGame = nullptr;
@@ -44,15 +45,21 @@ TEST_F(LevelScreensTest, EachButtonHidesItselfAndAsksForTheEndOfLevelAdvertOnce)
   struct Case {
     ZEV::ScreenUI* screen;
     const char* button;
+    std::vector<std::string> order;
   };
-  for (const Case& c : {Case{inGame, "UI/ScreenInGame/BtnRestart"}, Case{win, "UI/ScreenLevelWin/BtnNext"},
-                        Case{lose, "UI/ScreenLevelLose/BtnRetry"}}) {
+  const std::string ads = "event:" + std::string(GP::END_LEVEL_ADS);
+  player->level = player->levelTracking = 4;
+  for (const Case& c : {Case{inGame, "UI/ScreenInGame/BtnRestart", {ads, "push:click_btn_replay"}},
+                        Case{win, "UI/ScreenLevelWin/BtnNext", {"push:click_btn_next", ads}},
+                        Case{lose, "UI/ScreenLevelLose/BtnRetry", {"push:click_btn_retry", ads}}}) {
     SCOPED_TRACE(c.button);
-    events->heard.clear();
     uiGroup->ShowScreen(c.screen);
     Run(0.5f);
+    journal.clear();
     ASSERT_TRUE(engine::ui::Click(nullptr, c.button).ok);
-    EXPECT_EQ(events->Count(GP::END_LEVEL_ADS), 1);
+    EXPECT_EQ(journal, c.order);
+    ASSERT_FALSE(analytics->events.empty());
+    EXPECT_EQ(std::get<int64_t>(engine::FakeAnalyticsSdk::FindParam(analytics->events.back(), "level")->value), 4);
     EXPECT_FALSE(engine::ui::IsShown(nullptr, c.button)) << "the button hid itself";
     c.screen->Hide();
     Run(0.5f);
