@@ -55,10 +55,10 @@ void UIFlyEffect::SetUpPool() {
 }
 
 void UIFlyEffect::SetEffectSprite(std::shared_ptr<engine::media::Sprite> sprite) {
+  // Icons already in the air keep their play's picture: a gold gain and an energy gain refreshed
+  // together would otherwise both fly as whichever was set last.
   m_spriteCurrentView = std::move(sprite);
   if (engine::ui::Image* templ = m_prefabFly.Get()) templ->SetSprite(m_spriteCurrentView);
-  for (const auto& icon : m_Effects)
-    if (engine::ui::Image* image = icon.Get()) image->SetSprite(m_spriteCurrentView);
 }
 
 void UIFlyEffect::Play(int number, float time, float delaySpawn, const engine::ui::RectTransform* from,

@@ -34,7 +34,7 @@ public:
 
   void LocateGroup() override;
 
-  // The picture of the template and of every icon flying now and later.
+  // The picture of the template and of the icons of later plays.
   void SetEffectSprite(std::shared_ptr<engine::media::Sprite> sprite);
   const std::shared_ptr<engine::media::Sprite>& EffectSprite() const { return m_spriteCurrentView; }
   // Flies min(number, m_MaxObject) icons from `from` to `to`: icon i sets off after

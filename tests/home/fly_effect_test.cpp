@@ -88,6 +88,18 @@ TEST_F(FlyEffectTest, TheLastIconToSetOffLandsOnTheTarget) {
   EXPECT_NE(first, nullptr) << "the completion ran";
 }
 
+TEST_F(FlyEffectTest, IconsInTheAirKeepTheirPlaysPicture) {
+  const auto coin = config->economyDataConfig->spr_currencyCoin;
+  const auto energy = config->economyDataConfig->spr_currencyEnergy;
+  fly->SetEffectSprite(coin);
+  fly->Play(10, 0.4f, 0.02f, from, to);
+  fly->SetEffectSprite(energy);
+  fly->Play(10, 0.4f, 0.02f, from, to);
+  ASSERT_EQ(fly->m_Effects.size(), 20u);
+  for (size_t i = 0; i < 20; ++i) EXPECT_EQ(fly->m_Effects[i]->GetSprite(), i < 10 ? coin : energy) << i;
+  EXPECT_EQ(fly->Template()->GetSprite(), energy);
+}
+
 TEST_F(FlyEffectTest, OverlappingPlaysGiveBackOnlyTheirOwnIcons) {
   int firstDone = 0, secondDone = 0;
   fly->Play(10, 0.4f, 0.02f, from, to, [&] { ++firstDone; });
