@@ -251,6 +251,22 @@ TEST_F(EffectsTest, WorldPointsMapOntoTheCanvasAroundItsCentre) {
   }
 }
 
+TEST_F(EffectsTest, AFlyingUiNodeStartsWhereToldAndEndsOnItsTarget) {
+  auto* icon = engine::ui::CreateNode(root, "Icon");
+  Build();
+  int done = 0;
+  // From the camera's world origin (the canvas centre) to a canvas point in 0.5 s.
+  GameUIExtension::DoUIFlyEffect(icon, {0, 0}, {100, 1800}, 0.5f, [&] { ++done; }, true, canvas, nullptr);
+  EXPECT_EQ(icon->WorldPosition(), (engine::Vec2{540, 960}));
+  Run(0.6f);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(icon->WorldPosition(), (engine::Vec2{100, 1800}));
+  GameUIExtension::DoUIFlyEffect(icon, {10, 20}, {30, 40}, 0.2f, nullptr, false, canvas, nullptr);
+  EXPECT_EQ(icon->WorldPosition(), (engine::Vec2{10, 20})) << "a canvas position as it is";
+  Run(0.3f);
+  EXPECT_EQ(icon->WorldPosition(), (engine::Vec2{30, 40}));
+}
+
 TEST_F(EffectsTest, SwitchToRectTransformPutsOneCentreOverTheOther) {
   auto* a = engine::ui::CreateNode(root, "A");
   a->SetAnchoredPosition({-300, 200});
