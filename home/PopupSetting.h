@@ -32,7 +32,7 @@ public:
   engine::Weak<engine::ui::Button> m_BreakUp;
 
 protected:
-  static constexpr engine::Vec2 SIZE{900, 1080};
+  static constexpr engine::Vec2 SIZE{900, 1000};
   // Lays out the buttons of a popup made with the standard frame.
   static void Layout(PopupSetting* popup);
   void Awake() override;
