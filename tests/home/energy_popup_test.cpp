@@ -31,7 +31,7 @@ public:
     terms.emplace_back();
     return terms.back();
   }
-  engine::Promise<Response> RefillByCurrency() override {
+  engine::Promise<Response> RefillByCurrency(const ZEV::IdempotencyKey&) override {
     gold.emplace_back();
     return gold.back();
   }
