@@ -186,7 +186,20 @@ void PopupMoreEnergy::Update() {
   if (m_resetTime < 0) UpdateDatFromServer();
 }
 
-void PopupMoreEnergy::OnClickBuyByAds() { OnRefillByAds(); }
+void PopupMoreEnergy::OnClickBuyByAds() {
+  ServicesController* hub = Services();
+  if (!hub) {
+    engine::Log::Warning("PopupMoreEnergy: no services hub to show the advert");
+    return;
+  }
+  // Watched to the end: the refill; skipped, failed or not ready: nothing.
+  engine::Weak<PopupMoreEnergy> self(this);
+  hub->ShowRewardAds(
+      [self] {
+        if (PopupMoreEnergy* popup = self.Get()) popup->OnRefillByAds();
+      },
+      nullptr, true, nullptr);
+}
 
 void PopupMoreEnergy::OnRefillByAds() {
   if (ZarvoGirlFriendController* network = Network()) Refill(network->RefillByRWA(), RefillKind::Ads);

@@ -1,7 +1,7 @@
 // The home popups in the whole game against an in-process sorrel-server: the energy panel's add
 // button opens the energy popup with the server's terms; a gold refill moves the server's wallet
-// and the panels, closes the popup and flies the icons home; the advert refill and its cool-down
-// follow. The open popup is drawn, not blank.
+// and the panels, closes the popup and flies the icons home; an advert refill through the desktop
+// advert adds 10 energy, and the next opening shows its cool-down. The open popup is drawn.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "core/Controllers.h"
 #include "core/Pool.h"
 #include "core/TextFormat.h"
 #include "data/PlayerSecret.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/UiTest.h"
 #include "home/PopupMoreEnergy.h"
 #include "home/UIFlyEffect.h"
+#include "services/ServicesController.h"
 #include "support/E2ETest.h"
 #include "support/GameSession.h"
 
@@ -32,7 +34,9 @@ constexpr const char* START = "UI/ScreenStart";
 constexpr const char* ADD_ENERGY = "UI/ScreenStart/TopBar/PanelEnergy/BtnAdd";
 constexpr const char* POPUP = "UI/Popups/PopupMoreEnergy";
 constexpr const char* BY_GOLD = "UI/Popups/PopupMoreEnergy/MainPanel/BtnBuyByGold";
+constexpr const char* BY_ADS = "UI/Popups/PopupMoreEnergy/MainPanel/BtnBuyByAds";
 constexpr const char* BUSY = "UI/Popups/PopupLoading";
+constexpr const char* ADVERT_CLOSE = "Ads/Advert/BtnClose";
 
 bool Shown(const char* path) { return engine::ui::IsShown(nullptr, path); }
 std::string Text(const char* path) { return engine::ui::ShownText(nullptr, path).value_or("?"); }
@@ -79,7 +83,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HomePopupsE2E, AGoldRefillMovesTheWalletClosesThePopupAndFliesTheIconsHome) {
+TEST_F(HomePopupsE2E, GoldThenAdvertRefillsMoveTheWalletAndTheAdvertCoolsDown) {
   FirstStart();
   sorrel_test::GameSession s(server.BaseUrl());
   ASSERT_TRUE(s.RunUntil([] { return Shown(START); }, 15)) << "start screen";
@@ -122,4 +126,26 @@ TEST_F(HomePopupsE2E, AGoldRefillMovesTheWalletClosesThePopupAndFliesTheIconsHom
   ASSERT_TRUE(s.RunUntil([&] { return fly->CountFlying() == 0; }, 3)) << "the icons landed";
   engine::NodePool& pool = engine::NodePool::Of(s.app.GetScene());
   EXPECT_EQ(pool.CountIdle(iconTemplate), pool.CountMade(iconTemplate)) << "every icon is back in the pool";
+
+  // The advert refill: the desktop advert plays, its reward comes with the end, +10 energy.
+  auto* hub = ::Controllers::Get<ZEV::ServicesController>();
+  ASSERT_TRUE(s.RunUntil([&] { return hub->IsRewardLoaded(); }, 10)) << "a rewarded advert is loaded";
+  OpenEnergyPopup(s);
+  ASSERT_TRUE(popup->btnBuyByAds->IsInteractable());
+  ASSERT_TRUE(engine::ui::Click(nullptr, BY_ADS));
+  ASSERT_TRUE(s.RunUntil([] { return Shown(ADVERT_CLOSE); }, 10)) << "the advert played to its end";
+  ASSERT_TRUE(engine::ui::Click(nullptr, ADVERT_CLOSE));
+  ASSERT_TRUE(s.RunUntil([] { return !Shown(POPUP); }, 10)) << "the popup closed after the refill";
+  EXPECT_DOUBLE_EQ(ServerBalance("energy"), energy + 30);
+  ASSERT_TRUE(s.RunUntil([&] { return Text("UI/ScreenStart/TopBar/PanelEnergy/TxtValue") ==
+                                      ZEV::TextFormat::General(static_cast<float>(energy + 30)); },
+                         5));
+
+  // The next opening shows the cool-down, the advert button off.
+  s.Run(1);
+  OpenEnergyPopup(s);
+  EXPECT_FALSE(popup->btnBuyByAds->IsInteractable());
+  EXPECT_TRUE(Shown("UI/Popups/PopupMoreEnergy/MainPanel/TxtRefillCountdown"));
+  EXPECT_FALSE(Shown("UI/Popups/PopupMoreEnergy/MainPanel/TxtShowAds"));
+  EXPECT_EQ(Text("UI/Popups/PopupMoreEnergy/MainPanel/TxtRefillCountdown").rfind("Next:\n00:00:", 0), 0u);
 }

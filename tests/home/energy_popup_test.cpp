@@ -15,6 +15,7 @@
 #include "engine/ui/UiTest.h"
 #include "home/PanelCostView.h"
 #include "home/PopupMoreEnergy.h"
+#include "services/ServicesConfig.h"
 #include "home_fixture.h"
 
 namespace home_test {
@@ -172,6 +173,29 @@ TEST_F(EnergyPopupTest, ABalanceEqualToThePriceRefillsByGoldAndClosesWithTheEffe
   EXPECT_EQ(std::get<int64_t>(engine::FakeAnalyticsSdk::FindParam(*pushed, "spend")->value), 30);
   EXPECT_EQ(journal, (std::vector<std::string>{"event:" + std::string(GP::UPDATE_CURRENCY), "push:add_more_energy"}));
   EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(EnergyPopupTest, AWatchedAdvertRefillsForNothingAndCloses) {
+  hub->config->isEditor = true;  // the editor's hub counts every rewarded advert as watched
+  OpenAndSettle("");
+  ASSERT_TRUE(engine::ui::Click(root, std::string(PANEL) + "BtnBuyByAds").ok);
+  ASSERT_EQ(wallet->ads.size(), 1u);
+  wallet->ads.front().Resolve(Response{});
+  Run(0.1f);
+  EXPECT_EQ(events->Count(GP::UPDATE_CURRENCY), 1);
+  const auto* pushed = LastPushed("add_more_energy");
+  ASSERT_NE(pushed, nullptr);
+  EXPECT_EQ(std::get<std::string>(engine::FakeAnalyticsSdk::FindParam(*pushed, "type")->value), "RA");
+  EXPECT_EQ(std::get<int64_t>(engine::FakeAnalyticsSdk::FindParam(*pushed, "spend")->value), 0);
+  EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(EnergyPopupTest, AnAdvertThatIsNotReadyRefillsNothing) {
+  OpenAndSettle("");
+  ASSERT_TRUE(engine::ui::Click(root, std::string(PANEL) + "BtnBuyByAds").ok);
+  EXPECT_TRUE(wallet->ads.empty());
+  EXPECT_EQ(ToastText(), "The ads is not ready");
+  EXPECT_TRUE(popup->IsShow());
 }
 
 TEST_F(EnergyPopupTest, TooLittleGoldGivesTheNotEnoughReactionAndAsksNothing) {
