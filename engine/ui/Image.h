@@ -24,7 +24,7 @@ public:
   // Sizes the node to the sprite's pixel size.
   void SetNativeSize();
   float CornerRadius() const { return m_CornerRadius; }
-  void SetCornerRadius(float radius) { m_CornerRadius = radius > 0 ? radius : 0; }
+  void SetCornerRadius(float radius) { SceneChanges::Set(m_CornerRadius, radius > 0 ? radius : 0.0f); }
 
   void AppendDraw(const DrawContext& ctx, DrawList& out) const override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/kernel/SceneChanges.h"
 #include "engine/kernel/Time.h"
 
 namespace engine::ui {
@@ -17,6 +18,7 @@ void ParticleSystem::Play() {
   m_Particles.clear();
   m_Age = 0;
   m_Playing = count > 0;
+  SceneChanges::Bump();
   constexpr float PI = 3.14159265358979f;
   for (int i = 0; i < count; ++i) {
     // Upward and outward, within 60 degrees of straight up.
@@ -31,6 +33,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
+  if (!m_Particles.empty()) SceneChanges::Bump();
   m_Particles.clear();
   m_Playing = false;
 }
@@ -49,6 +52,7 @@ void ParticleSystem::Update() {
     p.position = p.position + p.velocity * dt;
     p.spin = std::fmod(p.spin + dt * 2.5f, 1.0f);
   }
+  SceneChanges::Bump();  // moving squares: every frame draws anew
 }
 
 void ParticleSystem::AppendDraw(const DrawContext& ctx, DrawList& out) const {

@@ -1,6 +1,7 @@
 // The particle stand-in: a burst that plays out on scaled time and draws a square per particle.
 #include <gtest/gtest.h>
 
+#include "engine/kernel/SceneChanges.h"
 #include "engine/kernel/Time.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/ParticleSystem.h"
@@ -20,7 +21,10 @@ TEST_F(ParticleTest, ABurstFliesForItsLifetimeAndStopsOnItsOwn) {
 
   burst->Play();
   EXPECT_TRUE(burst->IsPlaying());
-  Frames(30);
+  Frames(29);
+  const uint64_t before = engine::SceneChanges::Count();
+  Frames(1);
+  EXPECT_NE(engine::SceneChanges::Count(), before) << "a window redraws while the squares move";
   engine::ui::DrawList list;
   ui->BuildDrawList(list);
   int squares = 0;
@@ -31,6 +35,9 @@ TEST_F(ParticleTest, ABurstFliesForItsLifetimeAndStopsOnItsOwn) {
   Frames(static_cast<int>(burst->lifetime * 60));
   EXPECT_FALSE(burst->IsPlaying()) << "a burst ends after its lifetime";
   EXPECT_EQ(burst->LiveCount(), 0u);
+  const uint64_t ended = engine::SceneChanges::Count();
+  Frames(5);
+  EXPECT_EQ(engine::SceneChanges::Count(), ended) << "an ended burst keeps an idle window idle";
 
   burst->Play();
   burst->Stop();
