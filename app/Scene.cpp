@@ -44,13 +44,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "home/LoadingGroup.h"
+#include "home/PopupInformation.h"
 #include "home/PopupMaintenance.h"
+#include "home/PopupMoreEnergy.h"
 #include "home/PopupNoInternet.h"
+#include "home/PopupSetting.h"
+#include "home/PopupSettingInside.h"
 #include "home/PopupUpdate.h"
+#include "home/ScreenInGame.h"
+#include "home/ScreenLevelLose.h"
+#include "home/ScreenLevelWin.h"
 #include "home/ScreenShop.h"
 #include "home/ScreenStart.h"
 #include "home/StartupNetworkScreens.h"
 #include "home/StartupNetworkUi.h"
+#include "home/TutorialController.h"
+#include "home/UIFlyEffect.h"
 #include "services/ABTestController.h"
 #include "services/ABTestControllerOther.h"
 #include "services/AdsController.h"
@@ -116,6 +125,7 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   bus->AddChild("Ads")->AddComponent<AdsController>();
   bus->AddChild("CheatCodeController")->AddComponent<CheatCodeController>();
   hub->bannerPos = AdsEnum::BANNER_BOTTOM;
+  bus->AddChild("Tutorial")->AddComponent<TutorialController>();
   ChooseServer(cl, hub);
   // After the bus, so the bus's own start-up line is written before the device log filter.
   engine::Node* modules = scene.CreateRoot("Modules");
@@ -136,10 +146,18 @@ void BuildScreens(engine::Scene& scene) {
   ScreenGalleryV2::Create(root);
   ScreenShop::Create(root);
   ScreenChat::Create(root);
+  ScreenInGame::Create(root);
+  ScreenLevelWin::Create(root);
+  ScreenLevelLose::Create(root);
   engine::Node* popups = engine::ui::CreateStretchedNode(root, "Popups")->GetNode();
   popups->AddComponent<GroupPopup>();
-  PopupLoading::Create(popups);
+  PopupMoreEnergy::Create(popups);
+  PopupSetting::Create(popups);
+  PopupSettingInside::Create(popups);
+  PopupInformation::Create(popups);
   PopupListStyle::Create(popups);
+  PopupLoading::Create(popups);  // last: the busy popup covers every other one
+  UIFlyEffect::Create(root);     // over every screen and popup
 }
 
 void BuildGates(engine::Scene& scene) {

@@ -46,11 +46,12 @@ public:
   engine::Promise<Response> UserUnlockGallery(int32_t galleryNumber, PlayerSecret::CurrencyType currencyCode,
                                               int64_t companionId = -1);
   engine::Promise<Response> UserUnlockGF(int32_t slotNumber, PlayerSecret::CurrencyType currencyCode);
-  engine::Promise<RefillRequiresResponse> RefillRequired();
-  engine::Promise<Response> RefillByCurrency(const IdempotencyKey& key = IdempotencyKey::ForTap("refill"));
-  engine::Promise<Response> RefillByRWA();
+  // The refills are virtual so screens can be tried against a scripted wallet.
+  virtual engine::Promise<RefillRequiresResponse> RefillRequired();
+  virtual engine::Promise<Response> RefillByCurrency(const IdempotencyKey& key = IdempotencyKey::ForTap("refill"));
+  virtual engine::Promise<Response> RefillByRWA();
   // Seconds to the next energy point; -1 without a wallet or at the maximum.
-  float EnergyNextTimeFill() const;
+  virtual float EnergyNextTimeFill() const;
 
   // Replaces the economy configuration in use when the answer is complete; otherwise warns and
   // keeps the one in use. True when replaced.

@@ -21,6 +21,12 @@ void BasePopup::Awake() {
 
 void BasePopup::OnHideClick() { Hide(); }
 
+engine::ui::Button* BasePopup::CloseButtonAs(std::string name) {
+  engine::ui::Button* button = btnClose.Get();
+  if (button) button->gameObject()->SetName(std::move(name));
+  return button;
+}
+
 void BasePopup::OnDestroy() { engine::Tweens::Kill(TweenId()); }
 
 engine::ui::RectTransform* BasePopup::MainRect() const {

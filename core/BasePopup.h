@@ -46,6 +46,9 @@ public:
     return popup;
   }
 
+  // Names the frame's close button as the popup's own back button and returns it.
+  engine::ui::Button* CloseButtonAs(std::string name);
+
 protected:
   // At creation: the close button runs OnHideClick (a subclass's override included).
   void Awake() override;

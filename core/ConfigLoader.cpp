@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/ReactMessageConfig.h"
+#include "core/ScreenLayout.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/kernel/Log.h"
@@ -85,6 +86,9 @@ std::unique_ptr<GameConfig> ConfigLoader::LoadGameConfig() {
   }
   LoadInto("names.json", *config->listNameConfig);
   LoadInto("economy.json", *config->economyDataConfig);
+  // The currency pictures a designer would have set are drawn in code.
+  config->economyDataConfig->spr_currencyCoin = ScreenLayout::IconSprite(ScreenLayout::Icon::Coin);
+  config->economyDataConfig->spr_currencyEnergy = ScreenLayout::IconSprite(ScreenLayout::Icon::Energy);
   LoadInto("prompts.json", *config->morvoPromptConfig);
   LoadInto("react_message.json", *config->reactMessageConfig);
   if (auto styles = ReadConfig("styles.json")) config->morvoStyleConfig->jsonStyleResponse = engine::Json::Dump(*styles);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "home/PanelCurrency.h"
 
 namespace ZEV {
 
@@ -48,8 +49,14 @@ engine::ui::Button* ScreenLayout::AddButton(engine::Node* node, std::string name
   RectTransform* rect = button->GetRectTransform();
   rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(pos);
-  if (auto* image = button->gameObject()->GetComponent<engine::ui::Image>()) image->SetColor(ACCENT);
-  if (auto* text = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) text->SetColor(PANEL);
+  if (auto* image = button->gameObject()->GetComponent<engine::ui::Image>()) {
+    image->SetColor(ACCENT);
+    image->SetCornerRadius(BUTTON_RADIUS);
+  }
+  if (auto* text = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) {
+    text->SetColor(PANEL);
+    text->SetFontStyle(engine::media::FontStyle::Bold);
+  }
   return button;
 }
 
@@ -92,6 +99,7 @@ ScreenLayout::PopupParts ScreenLayout::MakePopupFrame(engine::Node* node, std::s
 
   engine::ui::Image* body = engine::ui::CreateImage(node, "MainPanel", PANEL);
   body->GetRectTransform()->SetSizeDelta(bodySize);
+  body->SetCornerRadius(CORNER_RADIUS);
   parts.mainPanel = body->GetNode();
 
   parts.title = engine::ui::CreateText(parts.mainPanel, "Title", std::move(title), TITLE_FONT, INK);
@@ -104,13 +112,11 @@ ScreenLayout::PopupParts ScreenLayout::MakePopupFrame(engine::Node* node, std::s
   parts.title->SetFontStyle(engine::media::FontStyle::Bold);
   parts.title->raycastTarget = false;
 
-  parts.btnClose = engine::ui::CreateButton(parts.mainPanel, "BtnClose", "X", BODY_FONT);
+  parts.btnClose = AddIconButton(parts.mainPanel, "BtnClose", Icon::Close, {-24, -24});
   RectTransform* closeRect = parts.btnClose->GetRectTransform();
   closeRect->SetAnchors({1, 1}, {1, 1});
   closeRect->SetPivot({1, 1});
   closeRect->SetAnchoredPosition({-24, -24});
-  closeRect->SetSizeDelta({110, 110});
-  if (auto* image = parts.btnClose->gameObject()->GetComponent<engine::ui::Image>()) image->SetColor({0.92f, 0.92f, 0.92f, 1});
 
   parts.content = engine::ui::CreateStretchedNode(parts.mainPanel, "Content");
   parts.content->SetOffsetMax({-40, -(30 + 120 + 20)});
@@ -132,6 +138,55 @@ engine::Node* ScreenLayout::MakeHiddenPopup(engine::Node* parent, std::string na
   parts = MakePopupFrame(node, std::move(title), bodySize);
   node->SetActive(false);
   return node;
+}
+
+engine::ui::Image* ScreenLayout::AddIcon(engine::Node* node, std::string name, Icon icon, engine::Vec2 pos,
+                                        engine::Vec2 size, engine::Color color) {
+  engine::ui::Image* image = engine::ui::CreateImage(node, std::move(name), color);
+  image->SetSprite(IconSprite(icon));
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  image->GetRectTransform()->SetSizeDelta(size);
+  image->GetRectTransform()->SetAnchoredPosition(pos);
+  return image;
+}
+
+engine::ui::Button* ScreenLayout::AddIconButton(engine::Node* node, std::string name, Icon icon, engine::Vec2 pos,
+                                                engine::Vec2 size, engine::Color fill, engine::Color iconColor) {
+  engine::ui::Button* button = engine::ui::CreateButton(node, std::move(name), "", BODY_FONT);
+  RectTransform* rect = button->GetRectTransform();
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(pos);
+  auto* image = button->gameObject()->GetComponent<engine::ui::Image>();
+  image->SetColor(fill);
+  image->SetCornerRadius(std::min(size.x, size.y) * 0.5f);
+  AddIcon(button->gameObject(), "Icon", icon, {0, 0}, size * 0.5f, iconColor);
+  return button;
+}
+
+engine::ui::Button* ScreenLayout::AddSecondaryButton(engine::Node* node, std::string name, std::string label,
+                                                     engine::Vec2 pos, engine::Vec2 size, bool isDanger) {
+  engine::ui::Button* button = AddButton(node, std::move(name), std::move(label), pos, size);
+  if (auto* image = button->gameObject()->GetComponent<engine::ui::Image>()) image->SetColor(isDanger ? DANGER : SOFT);
+  if (auto* text = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) text->SetColor(isDanger ? PANEL : INK);
+  return button;
+}
+
+engine::Node* ScreenLayout::AddCurrencyBar(engine::Node* node) {
+  RectTransform* bar = engine::ui::CreateNode(node, "TopBar");
+  bar->SetAnchors({0, 1}, {1, 1});
+  bar->SetPivot({0.5f, 1});
+  bar->SetAnchoredPosition({0, -(TITLE_HEIGHT + SPACING)});
+  bar->SetSizeDelta({-2 * 40.0f, 110});
+  PanelCurrency* gold = PanelCurrency::Create(bar->GetNode(), PlayerSecret::CurrencyType::gold);
+  PanelCurrency* energy = PanelCurrency::Create(bar->GetNode(), PlayerSecret::CurrencyType::energy);
+  for (auto [panel, side] : {std::pair{gold, 0.0f}, std::pair{energy, 1.0f}}) {
+    RectTransform* rect = panel->gameObject()->GetComponent<RectTransform>();
+    rect->SetAnchors({side, 0.5f}, {side, 0.5f});
+    rect->SetPivot({side, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+  }
+  return bar->GetNode();
 }
 
 }  // namespace ZEV

@@ -1,12 +1,18 @@
 #pragma once
 // The look of the screens and popups, in one place: plain, light, portrait. Each screen builds its
 // own widget tree with these builders (what a designer laid out in the editor), so screens share
-// colours, title bars and button shapes. Sizes are canvas units of the 1080x1920 reference.
+// colours, title bars, rounded shapes and drawn icons. Sizes are canvas units of the 1080x1920
+// reference.
+#include <memory>
 #include <string>
 
 #include "engine/kernel/Node.h"
 #include "engine/media/Color.h"
 #include "engine/ui/Vec2.h"
+
+namespace engine::media {
+class Sprite;
+}
 
 namespace engine::ui {
 class Button;
@@ -29,6 +35,17 @@ public:
   static constexpr float TITLE_HEIGHT = 180;
   static constexpr int TITLE_FONT = 56;
   static constexpr int BODY_FONT = 42;
+  static constexpr int SMALL_FONT = 34;
+  static constexpr engine::Color GOLD = {0.969f, 0.737f, 0.180f, 1};
+  static constexpr engine::Color ENERGY = {0.298f, 0.604f, 0.933f, 1};
+  static constexpr engine::Color DANGER = {0.851f, 0.314f, 0.263f, 1};
+  static constexpr engine::Color SOFT = {0.922f, 0.914f, 0.898f, 1};  // secondary buttons, wells
+  static constexpr float CORNER_RADIUS = 44;                           // popups and cards
+  static constexpr float BUTTON_RADIUS = 40;
+  static constexpr float SPACING = 24;
+
+  // Pictures drawn in code: coin and energy in their own colours, the others white, for tinting.
+  enum class Icon { Coin, Energy, Back, Close, Settings, Send };
 
   // The pieces of a popup: a backdrop over the whole window, the body in the middle with its title
   // and close button, and the body's free area below the title.
@@ -72,6 +89,23 @@ public:
   // A hidden full-window popup node with the standard frame.
   static engine::Node* MakeHiddenPopup(engine::Node* parent, std::string name, std::string title,
                                        engine::Vec2 bodySize, PopupParts& parts);
+
+  // The picture of an icon, drawn once and shared.
+  static std::shared_ptr<engine::media::Sprite> IconSprite(Icon icon);
+  // An image of the icon, size at pos, tinted by color (white keeps a coloured icon as drawn).
+  static engine::ui::Image* AddIcon(engine::Node* node, std::string name, Icon icon, engine::Vec2 pos,
+                                    engine::Vec2 size, engine::Color color = PANEL);
+  // A round button showing an icon in iconColor on fill.
+  static engine::ui::Button* AddIconButton(engine::Node* node, std::string name, Icon icon, engine::Vec2 pos,
+                                           engine::Vec2 size = {110, 110}, engine::Color fill = SOFT,
+                                           engine::Color iconColor = INK);
+  // A button of the secondary kind: ink on the soft fill, or white on DANGER when isDanger.
+  static engine::ui::Button* AddSecondaryButton(engine::Node* node, std::string name, std::string label,
+                                                engine::Vec2 pos, engine::Vec2 size = {600, 150},
+                                                bool isDanger = false);
+  // The balance bar "TopBar" under node's title bar: a gold panel "PanelGold" on the left and an
+  // energy panel "PanelEnergy" on the right, each with its add button "BtnAdd".
+  static engine::Node* AddCurrencyBar(engine::Node* node);
 };
 
 }  // namespace ZEV

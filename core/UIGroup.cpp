@@ -237,16 +237,21 @@ void UIGroup::ShowNotEnoughCurrency(PlayerSecret::CurrencyType type) {
     engine::Log::Warning("ShowNotEnoughCurrency: no toast to show");
 
   if (type == PlayerSecret::CurrencyType::energy) {
-    GroupPopup* popups = Popup();
-    ZEV::PopupMoreEnergy* energy = popups ? popups->PopupMoreEnergy() : nullptr;
-    if (!energy) {
-      engine::Log::Warning("ShowNotEnoughCurrency: no energy popup");
-      return;
-    }
-    popups->ShowPopup(energy);
+    ShowPopupMoreEnergy();
   } else if (type == PlayerSecret::CurrencyType::gold) {
     EventController::RaiseEvent(EventList::GamePlay::SHOP_SCREEN, EventParam());
   }
+}
+
+bool UIGroup::ShowPopupMoreEnergy() {
+  GroupPopup* popups = Popup();
+  ZEV::PopupMoreEnergy* energy = popups ? popups->PopupMoreEnergy() : nullptr;
+  if (!energy) {
+    engine::Log::Warning("UIGroup: no energy popup to open");
+    return false;
+  }
+  popups->ShowPopup(energy);
+  return true;
 }
 
 }  // namespace ZEV

@@ -46,6 +46,9 @@ class ScreenNewGF2;
 class ScreenNewGFCharacteristic;
 class ScreenCharacteristicList;
 class ScreenShop;
+class ScreenInGame;
+class ScreenLevelWin;
+class ScreenLevelLose;
 
 class UIGroup : public _BaseBehaviour, public IGroup {
 public:
@@ -81,6 +84,8 @@ public:
   void PlayAddCurrencyEffect(PlayerSecret::CurrencyType currencyType);
   // The toast, then the energy popup (energy) or the shop (gold).
   void ShowNotEnoughCurrency(PlayerSecret::CurrencyType type);
+  // Opens the energy popup through the popup group; false (logged) when there is none.
+  bool ShowPopupMoreEnergy();
 
   const List<ScreenUI>& ListScreen();
   const List<PanelCurrency>& ListCurrency();
@@ -120,6 +125,13 @@ public:
   T* Popup() const { return Pool::Get<T>(); }
   template <typename T = ZEV::UIFlyEffect>
   T* UIFlyEffect() const { return Pool::Get<T>(); }
+  // The level frame's screens.
+  template <typename T = ZEV::ScreenInGame>
+  T* ScreenInGame() const { return Pool::Get<T>(); }
+  template <typename T = ZEV::ScreenLevelWin>
+  T* ScreenLevelWin() const { return Pool::Get<T>(); }
+  template <typename T = ZEV::ScreenLevelLose>
+  T* ScreenLevelLose() const { return Pool::Get<T>(); }
 
   engine::Weak<engine::ui::Canvas> canvas;
   engine::Weak<engine::ui::CanvasScaler> canvasScaler;

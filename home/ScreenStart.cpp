@@ -13,7 +13,9 @@
 namespace ZEV {
 
 ScreenStart* ScreenStart::Create(engine::Node* parent) {
-  return ScreenLayout::CreateScreen<ScreenStart>(parent, "ScreenStart", "Companions");
+  auto* screen = ScreenLayout::CreateScreen<ScreenStart>(parent, "ScreenStart", "Companions");
+  ScreenLayout::AddCurrencyBar(screen->gameObject());
+  return screen;
 }
 
 void ScreenStart::LoadAllAvatar() {

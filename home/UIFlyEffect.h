@@ -1,45 +1,83 @@
 #pragma once
-// The currency fly effect: icons that scatter and jump to a currency panel when a balance grows.
-// The flight itself comes with the home screen effects; this keeps what was asked, so the screen
-// group's calls are in place and visible to tests. It registers itself in Pool when it wakes.
+// The currency fly effect: a number of small currency icons appear at a start point, scatter
+// around the world origin and each jumps in an arc onto a target, usually a currency panel's
+// icon. The screen group plays its one instance when a balance grows.
+//
+// Icons come from the scene's node pool, keyed by the icon template: m_MaxObject of them are made
+// at start, so a play makes no node. While flying an icon is a child of the effect's node; each
+// play gives back its own icons when its last icon lands (the one with the longest delay), even
+// while a newer play is still flying, and giving one back kills its tweens. Timing runs on
+// unscaled time. Positions are canvas space (what a RectTransform calls world). Main thread only.
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "core/IGroup.h"
 #include "core/_BaseBehaviour.h"
+#include "engine/kernel/Object.h"
+#include "engine/kernel/Random.h"
 #include "engine/media/Sprite.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Vec2.h"
+
+namespace engine::ui {
+class Image;
+class RectTransform;
+}  // namespace engine::ui
 
 namespace ZEV {
 
-class UIFlyEffect : public _BaseBehaviour {
+class UIFlyEffect : public _BaseBehaviour, public IGroup {
 public:
-  static constexpr int MAX_ICONS = 25;
+  // The effect's node "UIFlyEffect" filling parent (the UI root), with its hidden icon template.
+  static UIFlyEffect* Create(engine::Node* parent);
 
-  struct PlayRequest {
-    int number = 0;
-    float time = 0;
-    float delaySpawn = 0;
-    engine::Vec2 from;
-    engine::Vec2 to;
-  };
+  void LocateGroup() override;
 
-  void Awake() override;
-
-  // The sprite of the flying icons.
-  void SetEffectSprite(std::shared_ptr<engine::media::Sprite> sprite) { m_Sprite = std::move(sprite); }
-  const std::shared_ptr<engine::media::Sprite>& EffectSprite() const { return m_Sprite; }
-  // Flies min(number, 25) icons from `from` to `to` (canvas space) in `time` seconds, one setting
-  // off every delaySpawn seconds; onComplete (may be empty) when the last lands.
+  // The picture of the template and of the icons of later plays.
+  void SetEffectSprite(std::shared_ptr<engine::media::Sprite> sprite);
+  const std::shared_ptr<engine::media::Sprite>& EffectSprite() const { return m_spriteCurrentView; }
+  // Flies min(number, m_MaxObject) icons from `from` to `to`: icon i sets off after
+  // (n - i) x delaySpawn seconds, scatters for 0.5 s, then jumps to `to` in `time` seconds;
+  // onComplete (may be empty) runs when icon 0 lands. Nothing at all for number <= 0.
   void Play(int number, float time, float delaySpawn, engine::Vec2 from, engine::Vec2 to,
             std::function<void()> onComplete = nullptr);
+  // The same between two rectangles' world positions.
+  void Play(int number, float time, float delaySpawn, const engine::ui::RectTransform* from,
+            const engine::ui::RectTransform* to, std::function<void()> onComplete = nullptr);
+  // The flight of one icon: activate, wait `delay` seconds, scatter, jump to `to`, then action.
+  virtual void DoFly(engine::ui::Image* icon, engine::Vec2 to, float duration, float delay,
+                     std::function<void()> action);
 
-  int PlayCount() const { return m_PlayCount; }
-  const PlayRequest& LastPlay() const { return m_Last; }
+  // Icons flying now.
+  size_t CountFlying() const;
+  engine::ui::Image* Template() const { return m_prefabFly.Get(); }
+
+  int m_MaxObject = 25;
+  bool m_isPreload = true;
+  engine::Weak<engine::ui::Image> m_prefabFly;
+  engine::Ease m_flyEase = engine::Ease::Linear;
+  engine::Weak<engine::ui::RectTransform> m_from;
+  engine::Weak<engine::ui::RectTransform> m_to;
+  std::vector<engine::Weak<engine::ui::Image>> m_Effects;
+  engine::Rng rng;
+
+protected:
+  void Start() override;
 
 private:
-  std::shared_ptr<engine::media::Sprite> m_Sprite;
-  PlayRequest m_Last;
-  int m_PlayCount = 0;
+  using IconList = std::vector<engine::Weak<engine::ui::Image>>;
+
+  static constexpr float SCATTER_TIME = 0.5f;
+  static constexpr float SCATTER_RADIUS = 2.0f;  // world units around the world origin
+  static constexpr float JUMP_HEIGHT = 1.0f;     // world units
+
+  // Sets the template up in the pool (once) and makes the copies in advance when asked.
+  void SetUpPool();
+  void GiveBack(const IconList& icons);
+
+  std::shared_ptr<engine::media::Sprite> m_spriteCurrentView;
+  bool m_IsPoolSetUp = false;
 };
 
 }  // namespace ZEV

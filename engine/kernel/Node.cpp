@@ -17,6 +17,7 @@ Node::~Node() = default;
 
 Node* Node::AddChild(std::string name) {
   m_Children.push_back(std::make_unique<Node>(m_Scene, this, std::move(name)));
+  m_Children.back()->m_Layer = m_Layer;
   return m_Children.back().get();
 }
 

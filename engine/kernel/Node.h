@@ -51,6 +51,10 @@ public:
   bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
   void SetActive(bool active);
 
+  // The layer a node belongs to (0 default; UI nodes 5). A new child starts on its parent's layer.
+  int Layer() const { return m_Layer; }
+  void SetLayer(int layer) { m_Layer = layer; }
+
   // Survives scene loads; with one scene this is only recorded.
   void SetDontDestroyOnLoad(bool keep) { m_DontDestroyOnLoad = keep; }
   bool DontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
@@ -124,6 +128,7 @@ private:
   bool m_ActiveInHierarchy = true;
   bool m_DontDestroyOnLoad = false;
   bool m_Destroyed = false;
+  int m_Layer = 0;
   std::vector<std::unique_ptr<Node>> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
 };

@@ -24,6 +24,8 @@ Vec2 QuadPoint(const ui::DrawItem& item, float s, float t) {
   return bl + across * s + up * t;
 }
 
+float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
 Vec2 UvPoint(const ui::DrawItem& item, float s, float t) {
   if (!item.texture || item.texture->Width() <= 0 || item.texture->Height() <= 0) return {0, 0};
   const float w = static_cast<float>(item.texture->Width()), h = static_cast<float>(item.texture->Height());
@@ -66,6 +68,10 @@ void CanvasDrawer::SetClip(const ui::DrawItem& item, Renderer& renderer) {
 }
 
 void CanvasDrawer::DrawFill(const ui::DrawItem& item, Renderer& renderer) {
+  if (item.cornerRadius > 0.5f) {
+    DrawRounded(item, renderer);
+    return;
+  }
   if (item.radialFill < 1.0f) {
     DrawRadial(item, renderer);
     return;
@@ -82,7 +88,9 @@ void CanvasDrawer::DrawImage(const ui::DrawItem& item, Renderer& renderer) {
     DrawFill(item, renderer);
     return;
   }
-  if (item.radialFill < 1.0f) {
+  if (item.cornerRadius > 0.5f) {
+    DrawRounded(item, renderer);
+  } else if (item.radialFill < 1.0f) {
     DrawRadial(item, renderer);
   } else if (item.sliced && !item.border.IsZero() && !item.rotated) {
     DrawSliced(item, renderer);
@@ -175,6 +183,48 @@ void CanvasDrawer::DrawRadial(const ui::DrawItem& item, Renderer& renderer) {
     m_Indices.push_back(0);
     m_Indices.push_back(static_cast<int>(i));
     m_Indices.push_back(static_cast<int>(i + 1));
+  }
+  renderer.DrawTriangles(item.texture, m_Vertices, m_Indices);
+}
+
+void CanvasDrawer::DrawRounded(const ui::DrawItem& item, Renderer& renderer) {
+  if (!item.rotated && renderer.DrawRounded(item.texture, item.uv, item.rect, item.cornerRadius, item.color)) return;
+  // Work in the quad's own pixels (x across, y up from its bottom-left corner), so rotated and
+  // scaled quads round the same way.
+  const float w = Length(item.corners[2] - item.corners[3]);
+  const float h = Length(item.corners[0] - item.corners[3]);
+  if (w <= 0 || h <= 0) return;
+  const float r = std::min(item.cornerRadius, std::min(w, h) * 0.5f);
+  // About one segment per three pixels of arc, enough that the polygon's flats never show.
+  const int segments = std::clamp(static_cast<int>(std::ceil(r * 0.5f)), 2, 32);
+  constexpr float FEATHER = 0.5f;
+  const Color edge = item.color.WithAlpha(0);
+
+  m_Vertices.clear();
+  m_Indices.clear();
+  auto vertex = [&](float x, float y, Color color) {
+    const float s = std::clamp(x / w, 0.0f, 1.0f), t = std::clamp(y / h, 0.0f, 1.0f);
+    m_Vertices.push_back({QuadPoint(item, x / w, y / h), color, UvPoint(item, s, t)});
+  };
+  vertex(w * 0.5f, h * 0.5f, item.color);
+  // Corner centres counter-clockwise from the bottom-right, each sweeping a quarter turn.
+  const float centres[4][2] = {{w - r, r}, {w - r, h - r}, {r, h - r}, {r, r}};
+  constexpr float PI = 3.14159265358979f;
+  for (int c = 0; c < 4; ++c) {
+    for (int i = 0; i <= segments; ++i) {
+      const float a = (static_cast<float>(c) - 1.0f + static_cast<float>(i) / static_cast<float>(segments)) * PI * 0.5f;
+      const float dx = std::cos(a), dy = std::sin(a);
+      const float inner = std::max(0.0f, r - FEATHER), outer = r + FEATHER;
+      vertex(centres[c][0] + dx * inner, centres[c][1] + dy * inner, item.color);
+      vertex(centres[c][0] + dx * outer, centres[c][1] + dy * outer, edge);
+    }
+  }
+  // Each rim point i: inner 1 + 2i, outer 2 + 2i; the rim closes on itself.
+  const int rim = 4 * (segments + 1);
+  for (int i = 0; i < rim; ++i) {
+    const int j = (i + 1) % rim;
+    const int in0 = 1 + 2 * i, out0 = in0 + 1, in1 = 1 + 2 * j, out1 = in1 + 1;
+    for (int k : {0, in0, in1, in0, out0, out1, in0, out1, in1}) m_Indices.push_back(k);
   }
   renderer.DrawTriangles(item.texture, m_Vertices, m_Indices);
 }

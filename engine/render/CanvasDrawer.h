@@ -1,6 +1,6 @@
 #pragma once
 // Turns a frame's UI draw list into renderer primitives: fills, images (stretched, 9-sliced,
-// pie-filled, rotated), text runs through the run cache, and clip changes only where the clip
+// pie-filled, rotated, rounded), text runs through the run cache, and clip changes only where the clip
 // changes. Items outside the picture or their clip are skipped. Buffers are reused, so a steady
 // frame allocates nothing here.
 #include <vector>
@@ -24,6 +24,9 @@ private:
   void DrawImage(const ui::DrawItem& item, Renderer& renderer);
   void DrawSliced(const ui::DrawItem& item, Renderer& renderer);
   void DrawRadial(const ui::DrawItem& item, Renderer& renderer);
+  // Rounded corners as a triangle fan with a one-pixel ring fading to transparent outside it,
+  // so the curve is smoothed by any backend that blends vertex colours.
+  void DrawRounded(const ui::DrawItem& item, Renderer& renderer);
   void DrawQuad(const ui::DrawItem& item, const media::Texture* texture, Renderer& renderer);
   void DrawText(const ui::DrawList& list, const ui::DrawItem& item, Renderer& renderer);
 

@@ -41,6 +41,13 @@ public:
   // Indexed triangles, textured when texture is set, else plain vertex colours.
   virtual void DrawTriangles(const media::Texture* texture, std::span<const DrawVertex> vertices,
                              std::span<const int> indices) = 0;
+  // An axis-aligned rectangle with corners rounded to radius pixels, filled with tint or showing
+  // src of texture tinted, its curved edge smoothed. False when the backend has no such primitive;
+  // the caller then draws a feathered triangle mesh instead.
+  virtual bool DrawRounded(const media::Texture* /*texture*/, const Rect& /*src*/, const Rect& /*dst*/,
+                           float /*radius*/, Color /*tint*/) {
+    return false;
+  }
   // Limits drawing to a rectangle of pixels; null lifts the limit.
   virtual void SetClip(const Rect* pixels) = 0;
   // Shows the frame (a window presents; an offscreen surface keeps it).

@@ -232,6 +232,8 @@ void SdlRenderer::DrawTriangles(const media::Texture* texture, std::span<const D
                                 std::span<const int> indices) {
   if (vertices.empty()) return;
   SDL_Texture* t = nullptr;
+  // Vertex alpha blends (smoothed edges), whatever mode an opaque fill left behind.
+  if (!texture) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
   if (texture) {
     Upload* up = Uploaded(texture);
     if (!up) return;
@@ -251,6 +253,19 @@ void SdlRenderer::DrawTriangles(const media::Texture* texture, std::span<const D
   SDL_RenderGeometry(m_Renderer, t, out, static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
   m_SdlPending = true;
+}
+
+bool SdlRenderer::DrawRounded(const media::Texture* texture, const Rect& src, const Rect& dst, float radius,
+                              Color tint) {
+  if (!m_Surface) return false;
+  if (tint.a <= 0 || dst.width <= 0 || dst.height <= 0) return true;
+  FlushSdl();
+  if (!texture) {
+    m_Painter.FillRounded(dst, radius, tint);
+  } else if (texture->Width() > 0 && texture->Height() > 0) {
+    m_Painter.BlitRounded(*texture, src, dst, radius, tint);
+  }
+  return true;
 }
 
 void SdlRenderer::SetClip(const Rect* pixels) {

@@ -40,6 +40,10 @@ public:
                    Color tint) override;
   void DrawTriangles(const media::Texture* texture, std::span<const DrawVertex> vertices,
                      std::span<const int> indices) override;
+  // Offscreen only (the software rasterizer snaps triangle corners to whole pixels, too coarse
+  // for a one-pixel smoothed edge); a window draws the mesh on its renderer.
+  bool DrawRounded(const media::Texture* texture, const Rect& src, const Rect& dst, float radius,
+                   Color tint) override;
   void SetClip(const Rect* pixels) override;
   void EndFrame() override;
   std::shared_ptr<media::Texture> ReadPixels() override;

@@ -117,4 +117,59 @@ void SurfacePainter::Blit(const media::Texture& texture, const Rect& src, const 
   }
 }
 
+template <typename Shade>
+void SurfacePainter::ForRounded(const Rect& r, float radius, Shade&& shade) {
+  if (!m_Pixels || r.width <= 0 || r.height <= 0) return;
+  const float rad = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
+  const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
+  const float ix = r.width * 0.5f - rad, iy = r.height * 0.5f - rad;  // the corner centres' offsets
+  const int x0 = std::max(m_Clip.x0, static_cast<int>(std::floor(r.x)));
+  const int y0 = std::max(m_Clip.y0, static_cast<int>(std::floor(r.y)));
+  const int x1 = std::min(m_Clip.x1, static_cast<int>(std::ceil(r.xMax())));
+  const int y1 = std::min(m_Clip.y1, static_cast<int>(std::ceil(r.yMax())));
+  for (int y = y0; y < y1; ++y) {
+    uint32_t* row = Row(y);
+    const float qy = std::fabs(static_cast<float>(y) + 0.5f - cy) - iy;
+    for (int x = x0; x < x1; ++x) {
+      // Signed distance of the pixel centre to the rounded outline (negative inside); a pixel is
+      // covered by how far its centre lies inside, over one pixel.
+      const float qx = std::fabs(static_cast<float>(x) + 0.5f - cx) - ix;
+      const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+      const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - rad;
+      const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+      const uint32_t c = static_cast<uint32_t>(std::lround(cover * 255.0f));
+      if (c > 0) shade(row, x, c);
+    }
+  }
+}
+
+void SurfacePainter::FillRounded(const Rect& pixels, float radius, Color color) {
+  const uint32_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
+  if (a == 0) return;
+  ForRounded(pixels, radius, [&](uint32_t* row, int x, uint32_t cover) {
+    const uint32_t alpha = cover == 255 ? a : Mul(a, cover);
+    row[x] = alpha == 255 ? (0xFF000000u | (r << 16) | (g << 8) | b) : Blend(row[x], r, g, b, alpha);
+  });
+}
+
+void SurfacePainter::BlitRounded(const media::Texture& texture, const Rect& src, const Rect& dst, float radius,
+                                 Color tint) {
+  if (texture.Width() <= 0 || texture.Height() <= 0 || dst.width <= 0 || dst.height <= 0) return;
+  const uint32_t tr = Byte(tint.r), tg = Byte(tint.g), tb = Byte(tint.b), ta = Byte(tint.a);
+  if (ta == 0) return;
+  const int tw = texture.Width(), th = texture.Height();
+  const uint8_t* px = texture.Pixels().data();
+  const float sx = src.width / dst.width, sy = src.height / dst.height;
+  ForRounded(dst, radius, [&](uint32_t* row, int x, uint32_t cover) {
+    const int y = static_cast<int>((reinterpret_cast<uint8_t*>(row) - reinterpret_cast<uint8_t*>(m_Pixels)) / m_Pitch);
+    const int tx = std::clamp(static_cast<int>(src.x + (static_cast<float>(x) + 0.5f - dst.x) * sx), 0, tw - 1);
+    const int ty = std::clamp(static_cast<int>(src.y + (static_cast<float>(y) + 0.5f - dst.y) * sy), 0, th - 1);
+    const uint8_t* s = px + (static_cast<size_t>(ty) * static_cast<size_t>(tw) + static_cast<size_t>(tx)) * 4;
+    uint32_t a = Mul(Mul(s[3], ta), cover);
+    if (a == 0) return;
+    const uint32_t r = Mul(s[0], tr), g = Mul(s[1], tg), b = Mul(s[2], tb);
+    row[x] = a == 255 ? (0xFF000000u | (r << 16) | (g << 8) | b) : Blend(row[x], r, g, b, a);
+  });
+}
+
 }  // namespace engine

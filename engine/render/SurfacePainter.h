@@ -22,12 +22,19 @@ public:
   void Fill(const Rect& pixels, Color color);
   // Copies src (texture pixels) of texture into dst, nearest-sampled, tinted and blended.
   void Blit(const media::Texture& texture, const Rect& src, const Rect& dst, Color tint, bool opaque);
+  // The same two with rounded corners of radius pixels; edge pixels are blended by how much of
+  // them the rounded shape covers.
+  void FillRounded(const Rect& pixels, float radius, Color color);
+  void BlitRounded(const media::Texture& texture, const Rect& src, const Rect& dst, float radius, Color tint);
 
 private:
   struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
   Box Clipped(const Rect& r) const;
+  // Calls shade(row, x, coverage 1..255) for each pixel the rounded rectangle touches.
+  template <typename Shade>
+  void ForRounded(const Rect& r, float radius, Shade&& shade);
   uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(m_Pixels) + y * m_Pitch); }
 
   uint32_t* m_Pixels = nullptr;

@@ -13,6 +13,8 @@
 //    by `color`. `sliced` with `border` (texture pixels l,b,r,t) and `borderScale` (window pixels
 //    per texture pixel) asks for 9-slice drawing; a renderer may stretch instead. A Radial360 fill
 //    is given as `radialFill` (0..1, origin and direction) over the full quad.
+//  - Fill and Texture items with `cornerRadius` > 0 (window pixels) have rounded corners, drawn
+//    with a smoothed edge.
 //  - Text: runs [firstRun, firstRun + runCount) of `runs`; each run is one styled string at a
 //    pixel position and pixel size, rasterized with media::Font::Rasterize (the renderer caches).
 // `clipped` items are drawn only inside `clip` (RectMask2D and Mask ancestors, intersected).
@@ -53,6 +55,7 @@ struct DrawItem {
   float radialFill = 1;   // < 1: draw only this share of a full turn
   int radialOrigin = 0;   // 0 bottom, 1 right, 2 top, 3 left
   bool radialClockwise = true;
+  float cornerRadius = 0;  // window pixels; 0: square corners
   bool clipped = false;
   Rect clip;
   uint32_t firstRun = 0;

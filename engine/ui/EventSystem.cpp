@@ -47,7 +47,7 @@ bool Execute(Node* node, const char* what, F&& fn) {
 
 }  // namespace
 
-Node* EventSystem::RaycastNode(Node& node, Vec2 screen, bool blocked) {
+Node* EventSystem::RaycastNode(Node& node, Vec2 screen, bool blocked, std::vector<Node*>* all) {
   if (!node.ActiveInHierarchy() || node.IsDestroyed()) return nullptr;
   auto* rect = node.GetComponent<RectTransform>();
   if (!rect) return nullptr;
@@ -59,13 +59,19 @@ Node* EventSystem::RaycastNode(Node& node, Vec2 screen, bool blocked) {
   if (clips && !inside) return nullptr;
   // Children draw over their parent: test them first, last sibling first.
   const auto& children = node.Children();
+  Node* first = nullptr;
   for (size_t i = children.size(); i-- > 0;) {
-    if (Node* hit = RaycastNode(*children[i], screen, blocked)) return hit;
+    Node* hit = RaycastNode(*children[i], screen, blocked, all);
+    if (hit && !first) first = hit;
+    if (first && !all) return first;
   }
-  if (blocked || !inside) return nullptr;
+  if (blocked || !inside) return first;
   for (const Graphic* g : parts.graphics)
-    if (g->raycastTarget && g->IsActiveAndEnabled()) return &node;
-  return nullptr;
+    if (g->raycastTarget && g->IsActiveAndEnabled()) {
+      if (all) all->push_back(&node);
+      return first ? first : &node;
+    }
+  return first;
 }
 
 Node* EventSystem::Raycast(Vec2 screen) {
@@ -74,6 +80,12 @@ Node* EventSystem::Raycast(Vec2 screen) {
     if (Node* hit = RaycastNode(*canvases[i]->GetNode(), screen, false)) return hit;
   }
   return nullptr;
+}
+
+void EventSystem::RaycastAll(Vec2 screen, std::vector<Node*>& out) {
+  out.clear();
+  const auto& canvases = m_Owner.RootCanvases();
+  for (size_t i = canvases.size(); i-- > 0;) RaycastNode(*canvases[i]->GetNode(), screen, false, &out);
 }
 
 void EventSystem::SetSelectedNode(Node* node) {

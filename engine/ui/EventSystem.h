@@ -46,6 +46,8 @@ public:
 
   // The top-most raycast target under a window point, or null.
   Node* Raycast(Vec2 screen);
+  // Every raycast target under a window point, top-most first (out is cleared first).
+  void RaycastAll(Vec2 screen, std::vector<Node*>& out);
 
   Node* SelectedNode() const { return m_Selected.Get(); }
   void SetSelectedNode(Node* node);
@@ -75,7 +77,8 @@ public:
 
 private:
   void UpdateHover(Node* hit);
-  Node* RaycastNode(Node& node, Vec2 screen, bool blocked);
+  // The top-most hit under node; with all set, every hit is collected there too.
+  Node* RaycastNode(Node& node, Vec2 screen, bool blocked, std::vector<Node*>* all = nullptr);
 
   UiSystem& m_Owner;
   RawInput m_Raw;

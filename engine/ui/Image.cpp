@@ -76,6 +76,7 @@ void Image::AppendDraw(const DrawContext& ctx, DrawList& out) const {
     item.border = m_Sprite->border;
     item.borderScale = ctx.PixelsPerUnit();
   }
+  if (m_CornerRadius > 0 && !item.sliced && item.radialFill >= 1) item.cornerRadius = m_CornerRadius * ctx.PixelsPerUnit();
   ctx.Place(item, local);
   out.items.push_back(item);
 }

@@ -2,6 +2,8 @@
 // A sprite (or, without one, a solid colour) over the node's rectangle. Filled images show only
 // fillAmount of the sprite, cut horizontally, vertically or as a pie. preserveAspect fits the
 // sprite's proportions inside the rectangle. Its preferred size is the sprite's pixel size.
+// A corner radius (canvas units) rounds the four corners; the renderer smooths the rounded edge.
+// Sliced and pie-filled images keep square corners.
 #include <memory>
 
 #include "engine/media/Sprite.h"
@@ -21,6 +23,8 @@ public:
   void SetFillAmount(float amount) { SceneChanges::Set(m_FillAmount, amount < 0 ? 0 : (amount > 1 ? 1 : amount)); }
   // Sizes the node to the sprite's pixel size.
   void SetNativeSize();
+  float CornerRadius() const { return m_CornerRadius; }
+  void SetCornerRadius(float radius) { SceneChanges::Set(m_CornerRadius, radius > 0 ? radius : 0.0f); }
 
   void AppendDraw(const DrawContext& ctx, DrawList& out) const override;
 
@@ -39,6 +43,7 @@ public:
 private:
   std::shared_ptr<media::Sprite> m_Sprite;
   float m_FillAmount = 1;
+  float m_CornerRadius = 0;
 };
 
 }  // namespace engine::ui

@@ -14,6 +14,7 @@ namespace engine::ui {
 
 Canvas* CreateCanvas(Scene& scene, std::string name, int sortingOrder, float matchWidthOrHeight) {
   Node* node = scene.CreateRoot(std::move(name));
+  node->SetLayer(UI_LAYER);
   node->AddComponent<RectTransform>();
   auto* scaler = node->AddComponent<CanvasScaler>();
   scaler->matchWidthOrHeight = matchWidthOrHeight;

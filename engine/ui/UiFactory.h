@@ -17,7 +17,11 @@ class RectTransform;
 class ScrollRect;
 class Text;
 
-// A root node with RectTransform, Canvas and a CanvasScaler (1080x1920 reference, match 0).
+// The layer of UI nodes: a canvas is on it, and so is everything made under it.
+inline constexpr int UI_LAYER = 5;
+
+// A root node on the UI layer with RectTransform, Canvas and a CanvasScaler (1080x1920
+// reference, match 0).
 Canvas* CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0, float matchWidthOrHeight = 0);
 // A child node with only a RectTransform (default 100x100, centred).
 RectTransform* CreateNode(Node* parent, std::string name);

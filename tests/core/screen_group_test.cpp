@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "core/GameConfig.h"
 #include "home/PanelCurrency.h"
 #include "home/PopupMoreEnergy.h"
 #include "home/ScreenMainBar.h"
@@ -238,7 +239,11 @@ protected:
     energy = ZEV::PanelCurrency::Create(bar, Currency::energy);
     energy->gameObject()->SetActive(false);
     tabs = ZEV::ScreenMainBar::Create(root);
-    fly = root->AddComponent<ZEV::UIFlyEffect>();
+    fly = ZEV::UIFlyEffect::Create(root);
+  }
+  void Locate() {
+    ScreenGroupTest::Locate();
+    fly->LocateGroup();
   }
   ZEV::PanelCurrency* gold = nullptr;
   ZEV::PanelCurrency* energy = nullptr;
@@ -256,11 +261,11 @@ TEST_F(CurrencyTest, PanelsAndTabBarsFollowTheGroup) {
   EXPECT_EQ(group->PanelCurrencyEnergy(), energy);
 
   group->UpdateCurrency();
-  EXPECT_EQ(gold->m_txtValue->GetText(), "120");
-  EXPECT_EQ(energy->m_txtValue->GetText(), "7");
+  EXPECT_EQ(gold->m_txtCurrencyNumber->GetText(), "120");
+  EXPECT_EQ(energy->m_txtCurrencyNumber->GetText(), "7");
   group->UpdateCurrencyAddEvent(false);
   EXPECT_FALSE(gold->IsCanAddMore());
-  EXPECT_FALSE(gold->m_btnAdd->gameObject()->ActiveSelf());
+  EXPECT_FALSE(gold->m_btnAddMore->gameObject()->ActiveSelf());
   group->UpdateCurrencyAddEvent(true);
   EXPECT_TRUE(energy->IsCanAddMore());
 
@@ -272,23 +277,42 @@ TEST_F(CurrencyTest, PanelsAndTabBarsFollowTheGroup) {
 
 TEST_F(CurrencyTest, AddedCurrencyFliesTenIconsToItsPanel) {
   Locate();
+  auto config = std::make_shared<ZEV::GameConfig>();
+  config->economyDataConfig->spr_currencyCoin = ZEV::ScreenLayout::IconSprite(ZEV::ScreenLayout::Icon::Coin);
+  config->economyDataConfig->spr_currencyEnergy = ZEV::ScreenLayout::IconSprite(ZEV::ScreenLayout::Icon::Energy);
+  ZEV::Pool::Set<ZEV::GameConfig>(config.get());
+  energy->gameObject()->SetActive(true);
+  app->Step(FRAME);
+  const engine::Vec2 target = energy->m_currencyImage->GetRectTransform()->WorldPosition();
+
   group->PlayAddCurrencyEffect(Currency::energy);
-  ASSERT_EQ(fly->PlayCount(), 1);
-  EXPECT_EQ(fly->LastPlay().number, 10);
-  EXPECT_FLOAT_EQ(fly->LastPlay().time, 0.4f);
-  EXPECT_FLOAT_EQ(fly->LastPlay().delaySpawn, 0.02f);
-  EXPECT_EQ(fly->LastPlay().to, energy->m_currencyImage->GetRectTransform()->WorldPosition());
-  // The world origin is where the camera looks: the middle of the canvas.
-  EXPECT_EQ(fly->LastPlay().from, (engine::Vec2{540, 960}));
+  ASSERT_EQ(fly->CountFlying(), 10u);
+  EXPECT_EQ(fly->EffectSprite(), config->economyDataConfig->spr_currencyEnergy);
+  for (const auto& icon : fly->m_Effects) {
+    // The world origin is where the camera looks: the middle of the canvas.
+    EXPECT_EQ(icon->GetRectTransform()->WorldPosition(), (engine::Vec2{540, 960}));
+    EXPECT_EQ(icon->GetSprite(), config->economyDataConfig->spr_currencyEnergy);
+  }
+  // Icon i sets off after (10 - i) x 0.02 s, scatters for 0.5 s and jumps for 0.4 s: by 1 s the
+  // last five have landed on the panel's icon; at 1.1 s icon 0 lands and all go back.
+  Run(1.0f);
+  ASSERT_EQ(fly->CountFlying(), 10u);
+  for (size_t i = 5; i < 10; ++i) {
+    const engine::Vec2 at = fly->m_Effects[i]->GetRectTransform()->WorldPosition();
+    EXPECT_NEAR(at.x, target.x, 0.01f) << i;
+    EXPECT_NEAR(at.y, target.y, 0.01f) << i;
+  }
+  Run(0.15f);
+  EXPECT_EQ(fly->CountFlying(), 0u);
 
   group->PlayAddCurrencyEffect(Currency::gold);
-  EXPECT_EQ(fly->LastPlay().to, gold->m_currencyImage->GetRectTransform()->WorldPosition());
+  EXPECT_EQ(fly->EffectSprite(), config->economyDataConfig->spr_currencyCoin);
 }
 
 TEST_F(CurrencyTest, NoPanelOfTheCurrencyWarnsAndSkips) {
   Locate();
   group->PlayAddCurrencyEffect(Currency::vCoin);
-  EXPECT_EQ(fly->PlayCount(), 0);
+  EXPECT_EQ(fly->CountFlying(), 0u);
   EXPECT_TRUE(Logged("PlayAddCurrencyEffect: no currency panel for this currency"));
 }
 
@@ -349,7 +373,7 @@ TEST_F(NotEnoughCurrencyTest, NoEnergyPopupWarnsAfterTheToast) {
   Locate();
   group->ShowNotEnoughCurrency(Currency::energy);
   EXPECT_TRUE(toasts->Notify()->IsShowing());
-  EXPECT_TRUE(Logged("ShowNotEnoughCurrency: no energy popup"));
+  EXPECT_TRUE(Logged("UIGroup: no energy popup to open"));
 }
 
 }  // namespace

@@ -101,6 +101,18 @@ TEST_F(RenderCanvasTest, DrawsBoxesImagesClipsAndGroupsAtTheCanvasScale) {
   ExpectColor(350, 410, Color::Lerp(navy, white, 0.5f), "half-alpha group");
 }
 
+TEST_F(RenderCanvasTest, CornerRadiusIsInCanvasUnits) {
+  const Color navy(0.1f, 0.1f, 0.3f), white = Color::White();
+  Box(root, "Bg", 0, 0, 1080, 1920, navy);
+  // 400x400 units (pixels x 50..250, y 710..910) with a 100-unit (50-pixel) radius.
+  Box(root, "Card", 100, 100, 400, 400, white)->SetCornerRadius(100);
+  Frame();
+  ExpectColor(150, 810, white, "centre");
+  ExpectColor(52, 712, navy, "the corner is cut by the scaled radius");
+  ExpectColor(150, 711, white, "the straight top edge");
+  ExpectColor(66, 726, white, "inside the arc (16 px in along the diagonal)");
+}
+
 TEST_F(RenderCanvasTest, DrawsTextInItsColour) {
   if (!media::FontLibrary::Default()->IsReal()) GTEST_SKIP() << "no font file";
   Box(root, "Bg", 0, 0, 1080, 1920, Color::White());

@@ -131,6 +131,46 @@ TEST_F(RenderTest, DrawerDrawsRotatedFillsSlicesAndPies) {
   ExpectNear(At(10, 60), {255, 255, 255}, "pie upper-left is empty");
 }
 
+TEST_F(RenderTest, RoundedCornersAreCutAndTheirEdgeIsSmoothed) {
+  ui::DrawList list;
+  // Black on the white clear colour: a 40x40 fill and a 40x40 picture, both of radius 12.
+  ui::DrawItem fill = Item(ui::DrawKind::Fill, {0, 0, 40, 40}, Color(0, 0, 0));
+  fill.cornerRadius = 12;
+  list.items.push_back(fill);
+  auto solid = media::Texture::Solid(8, 8, Color(0, 0, 0));
+  ui::DrawItem picture = Item(ui::DrawKind::Texture, {50, 0, 40, 40}, Color::White());
+  picture.texture = solid.get();
+  picture.uv = {0, 0, 8, 8};
+  picture.cornerRadius = 12;
+  list.items.push_back(picture);
+  // Turned, the rounded square is a mesh whose rim fades out: its centre is covered, the tips of
+  // the diamond it would be with square corners are not.
+  ui::DrawItem turned = Item(ui::DrawKind::Fill, {0, 50, 40, 40}, Color(0, 0, 0));
+  turned.rotated = true;
+  turned.corners[0] = {20, 50};
+  turned.corners[1] = {40, 70};
+  turned.corners[2] = {20, 90};
+  turned.corners[3] = {0, 70};
+  turned.cornerRadius = 8;
+  list.items.push_back(turned);
+  engine::CanvasDrawer drawer;
+  drawer.Draw(list, *renderer);
+  renderer->EndFrame();
+  for (int x0 : {0, 50}) {
+    SCOPED_TRACE(x0);
+    ExpectNear(At(x0 + 20, 20), {0, 0, 0}, "centre");
+    ExpectNear(At(x0 + 20, 1), {0, 0, 0}, "middle of the top edge");
+    ExpectNear(At(x0 + 1, 1), {255, 255, 255}, "the corner is cut away");
+    ExpectNear(At(x0 + 38, 38), {255, 255, 255}, "and the opposite one");
+    // A pixel the arc (centre 12,12, radius 12) crosses is neither inside nor outside.
+    const int edge = At(x0 + 3, 3).r;
+    EXPECT_GT(edge, 20) << "blended edge";
+    EXPECT_LT(edge, 235) << "blended edge";
+  }
+  ExpectNear(At(20, 70), {0, 0, 0}, "turned centre");
+  ExpectNear(At(20, 51), {255, 255, 255}, "turned tip is rounded off");
+}
+
 TEST_F(RenderTest, TextRunsAreRasterizedOnceAndTinted) {
   if (!media::FontLibrary::Default()->IsReal()) GTEST_SKIP() << "no font file";
   ui::DrawList list;

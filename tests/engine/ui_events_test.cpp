@@ -72,6 +72,24 @@ TEST_F(UiEventsTest, ClickByPathReachesTheButton) {
   EXPECT_EQ(ShownText(root, "Screen/BtnSend"), "Send");
 }
 
+TEST_F(UiEventsTest, RaycastAllListsEveryTargetTopFirstOnTheUiLayer) {
+  engine::Node* layer = AddLayer(true, true);
+  Start();
+  const engine::Vec2 middle{270, 480};
+  std::vector<engine::Node*> hits{nullptr};
+  ui->Events().RaycastAll(middle, hits);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0], layer->Find("Backdrop"));
+  EXPECT_EQ(hits[1], send->gameObject());
+  EXPECT_EQ(ui->Events().Raycast(middle), hits[0]);
+  for (engine::Node* n : hits) EXPECT_EQ(n->Layer(), engine::ui::UI_LAYER);
+  ui->Events().RaycastAll({5, 5}, hits);
+  EXPECT_EQ(hits, std::vector<engine::Node*>{layer->Find("Backdrop")}) << "the backdrop alone covers the corner";
+  layer->SetActive(false);
+  ui->Events().RaycastAll({5, 5}, hits);
+  EXPECT_TRUE(hits.empty());
+}
+
 TEST_F(UiEventsTest, LayersAboveTheButtonDecideWhetherTheClickPassesThrough) {
   struct Case {
     bool blocksRaycasts, interactable;
