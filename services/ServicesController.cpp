@@ -471,7 +471,10 @@ bool ServicesController::SaveLogToFile(const AdditionalData& dicAdditionalData) 
   sections.logJson = m_Json->ToJson(entries);
   // A copy without the login token: the file leaves the device by e-mail.
   PlayerSecret player;
-  if (const PlayerSecret* live = Pool::Get<PlayerSecret>()) player = *live;
+  if (PlayerSecret* live = Pool::Get<PlayerSecret>()) {
+    live->uuid();  // made on the live record, as writing it would, so the copy shows the id it keeps
+    player = *live;
+  }
   player.accessToken.clear();
   sections.playerDataJson = m_Json->ToJson(player);
   sections.serviceDataJson = m_Json->ToJson(*m_ServiceData);

@@ -47,19 +47,12 @@ bool LooksLikeObject(std::string_view text) {
   return false;
 }
 
-engine::Promise<engine::HttpResponse> SendWithCurrentClient(engine::HttpRequest request) {
-  if (auto* client = engine::HttpClient::Current()) return client->Send(std::move(request));
-  engine::HttpResponse none;
-  none.error = "no HTTP client";
-  return engine::Promise<engine::HttpResponse>::FromValue(std::move(none));
-}
-
 }  // namespace
 
 UserLocationIP::UserLocationIP(engine::Behaviour* runner, std::shared_ptr<IJsonService> json, Requester requester)
     : m_Runner(runner),
       m_Jsoner(std::move(json)),
-      m_Requester(requester ? std::move(requester) : Requester(SendWithCurrentClient)) {}
+      m_Requester(requester ? std::move(requester) : Requester(engine::HttpClient::SendOnCurrent)) {}
 
 std::string UserLocationIP::RegionOf(std::string_view countryCode) {
   if (countryCode.size() != 2) return "";

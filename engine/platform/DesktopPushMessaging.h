@@ -9,7 +9,7 @@ public:
   void SetTokenReceived(TokenHandler handler) override { m_Token = std::move(handler); }
   void SetMessageReceived(MessageHandler handler) override { m_Message = std::move(handler); }
 
-private:
+protected:
   TokenHandler m_Token;
   MessageHandler m_Message;
 };

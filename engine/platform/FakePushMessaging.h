@@ -1,16 +1,13 @@
 #pragma once
-// A push SDK for tests: Fire* delivers an event through the dispatcher, a frame later, as the SDK
-// does.
+// A push SDK for tests: the desktop form's handlers, and Fire* to deliver an event through the
+// dispatcher, a frame later, as the SDK does.
 #include "engine/kernel/Dispatcher.h"
-#include "engine/platform/IPushMessaging.h"
+#include "engine/platform/DesktopPushMessaging.h"
 
 namespace engine {
 
-class FakePushMessaging : public IPushMessaging {
+class FakePushMessaging : public DesktopPushMessaging {
 public:
-  void SetTokenReceived(TokenHandler handler) override { m_Token = std::move(handler); }
-  void SetMessageReceived(MessageHandler handler) override { m_Message = std::move(handler); }
-
   void FireToken(std::string token) {
     Dispatcher::Main().Post([handler = m_Token, token = std::move(token)] {
       if (handler) handler(token);
@@ -22,10 +19,6 @@ public:
     });
   }
   bool HasHandlers() const { return m_Token && m_Message; }
-
-private:
-  TokenHandler m_Token;
-  MessageHandler m_Message;
 };
 
 }  // namespace engine
