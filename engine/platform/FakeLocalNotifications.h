@@ -33,8 +33,8 @@ public:
 
   // The entries whose (first) fire time has come by the clock, in schedule order.
   std::vector<Entry> Due() const {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_Clock->UtcNow().time_since_epoch()).count();
-    const DateTime now = DateTime::FromUnixSeconds(seconds).value_or(DateTime());
+    const auto ticks = std::chrono::duration_cast<DateTime::Ticks>(m_Clock->UtcNow().time_since_epoch()).count();
+    const DateTime now(DateTime::UNIX_EPOCH_TICKS + ticks, DateTime::Kind::Utc);
     std::vector<Entry> due;
     for (const Entry& e : scheduled)
       if (e.notification.fireTime <= now) due.push_back(e);
