@@ -12,6 +12,7 @@
 #include "engine/kernel/Node.h"
 #include "services/UserLocationIP.h"
 #include "services_fixture.h"
+#include "support/FakeRequester.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -27,13 +28,7 @@ protected:
     app = std::make_unique<engine::App>();
     runner = app->GetScene().CreateRoot("Hub")->AddComponent<Runner>();
     app->GetScene().Activate();
-    location = std::make_unique<UserLocationIP>(runner, std::make_shared<ZEV::JsonDotNetModule>(),
-                                                [this](engine::HttpRequest request) {
-                                                  requests.push_back(request);
-                                                  engine::Promise<engine::HttpResponse> p;
-                                                  pending.push_back(p);
-                                                  return p;
-                                                });
+    location = std::make_unique<UserLocationIP>(runner, std::make_shared<ZEV::JsonDotNetModule>(), http.Get());
     location->SetHost("http://lookup.test");
   }
   void TearDown() override {
@@ -46,12 +41,7 @@ protected:
     std::optional<bool> result;
     location->RequestInfo([&](bool ok) { result = ok; });
     app->Step(0.016f);
-    engine::HttpResponse r;
-    r.transport = status ? engine::HttpTransport::Ok : engine::HttpTransport::Refused;
-    r.status = status;
-    r.body = std::move(body);
-    if (!status) r.error = "Connection refused";
-    pending.back().Resolve(r);
+    http.Answer(http.pending.size() - 1, status, std::move(body));
     app->Step(0.016f);
     return result;
   }
@@ -63,8 +53,7 @@ protected:
   std::unique_ptr<engine::App> app;
   Runner* runner = nullptr;
   std::unique_ptr<UserLocationIP> location;
-  std::vector<engine::HttpRequest> requests;
-  std::vector<engine::Promise<engine::HttpResponse>> pending;
+  sorrel_test::FakeRequester http;
 };
 
 TEST_F(LocationTest, CountriesMapToTheirFirstRegion) {
@@ -98,12 +87,12 @@ TEST_F(LocationTest, BeforeAnyLookupNothingIsKnownAndTheEditorCountsAsGdpr) {
 
 TEST_F(LocationTest, AnAnswerIsAGetOfJsonWithoutHeadersAndIsDecoded) {
   ASSERT_EQ(Lookup(200, Answer("US")), true);
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].url, "http://lookup.test/json/");
-  EXPECT_EQ(requests[0].method, engine::HttpMethod::Get);
-  EXPECT_TRUE(requests[0].headers.empty());
-  EXPECT_TRUE(requests[0].body.empty());
-  EXPECT_EQ(requests[0].timeoutSeconds, engine::HttpRequest::DEFAULT_TIMEOUT);
+  ASSERT_EQ(http.requests.size(), 1u);
+  EXPECT_EQ(http.requests[0].url, "http://lookup.test/json/");
+  EXPECT_EQ(http.requests[0].method, engine::HttpMethod::Get);
+  EXPECT_TRUE(http.requests[0].headers.empty());
+  EXPECT_TRUE(http.requests[0].body.empty());
+  EXPECT_EQ(http.requests[0].timeoutSeconds, engine::HttpRequest::DEFAULT_TIMEOUT);
   EXPECT_TRUE(location->IsHasInfo());
   EXPECT_EQ(location->GetAddressInfo(), "203.0.113.7");
   EXPECT_EQ(location->GetCountryName(), "Somewhere");
@@ -136,11 +125,7 @@ TEST_F(LocationTest, TheAnswerIsNeverLoggedOnlyItsOutcomeAndCountry) {
 TEST_F(LocationTest, ANullCallbackIsIgnoredAndTheLookupStillCounts) {
   location->RequestInfo(nullptr);
   app->Step(0.016f);
-  engine::HttpResponse r;
-  r.transport = engine::HttpTransport::Ok;
-  r.status = 200;
-  r.body = Answer("JP");
-  pending.back().Resolve(r);
+  http.Answer(0, 200, Answer("JP"));
   app->Step(0.016f);
   EXPECT_EQ(location->GetRegion(), "asia");
 }
