@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,7 @@
 #include "services/NotificationData.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
+#include "support/FrameColours.h"
 #include "support/GameSession.h"
 #include "support/TempDataDir.h"
 
@@ -155,13 +155,7 @@ TEST_F(PeripheryE2E, RemindersTheSupportMailTheRegionAndARunOpenedFromANotificat
     EXPECT_EQ(player->curGF->id, HER_ID);
     auto frame = renderer->ReadPixels();
     ASSERT_TRUE(frame);
-    std::set<uint32_t> colours;
-    for (int y = 0; y < frame->Height(); y += 8)
-      for (int x = 0; x < frame->Width(); x += 8) {
-        const engine::Color c = frame->GetPixel(x, y);
-        colours.insert(uint32_t(c.R8()) << 16 | uint32_t(c.G8()) << 8 | uint32_t(c.B8()));
-      }
-    EXPECT_GT(colours.size(), 2u) << "the profile is drawn, not blank";
+    EXPECT_GT(sorrel_test::DistinctColours(*frame), 2u) << "the profile is drawn, not blank";
     if (const char* shot = getenv("SORREL_E2E_SCREENSHOT")) renderer->SaveScreenshot(shot);
   }
 }
