@@ -84,6 +84,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
       value(cl.dataDir);
     } else if (arg == "--server") {
       value(cl.server);
+    } else if (arg == "--from-notification") {
+      if (value(v) && (!ParseInt(v, cl.fromNotification) || cl.fromNotification < 0))
+        cl.errors.push_back("--from-notification takes a notification id (a whole number)");
     } else if (arg == "--window") {
       if (value(v) && !ParseSize(v, cl.windowWidth, cl.windowHeight))
         cl.errors.push_back("--window takes WIDTHxHEIGHT, each side " + std::to_string(MIN_WINDOW_SIDE) + " to " +
@@ -103,7 +106,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 const char* CommandLine::Usage() {
   return "usage: sorrel [--headless] [--frames N] [--screenshot FILE.png] [--script FILE]\n"
          "              [--data-dir DIR] [--server NAME|URL] [--window WxH]\n"
-         "              [--log-level error|warning|info] [--help]\n";
+         "              [--log-level error|warning|info] [--from-notification ID]\n"
+         "              [--help]\n";
 }
 
 engine::LogType CommandLine::ConsoleLevel(bool logPreferenceOn) const {

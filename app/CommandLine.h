@@ -18,6 +18,7 @@ struct CommandLine {
   std::string script;
   std::string dataDir;
   std::string server;  // NAME or URL
+  int fromNotification = -1;  // the stored notification that opened this run (-1: none)
   int windowWidth = 540;
   int windowHeight = 960;
   std::optional<engine::LogType> logLevel;  // --log-level: what the console shows

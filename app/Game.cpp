@@ -14,12 +14,15 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
+#include "engine/imgui/ImGuiLayer.h"
 #include "engine/kernel/App.h"
 #include "engine/kernel/Dispatcher.h"
 #include "engine/kernel/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/DesktopLocalNotifications.h"
+#include "engine/platform/PlatformSdks.h"
+#include "engine/platform/PlatformTicker.h"
 #include "engine/render/Display.h"
-#include "engine/imgui/ImGuiLayer.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/tween/TweenSystem.h"
@@ -34,6 +37,7 @@ struct Platform {
   std::unique_ptr<engine::ui::UiSystem> ui;
   std::unique_ptr<engine::TweenSystem> tweens;
   std::unique_ptr<engine::HttpClient> http;
+  std::unique_ptr<engine::PlatformTicker> platformTicker;
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::unique_ptr<engine::SdlInput> input;
   std::unique_ptr<engine::ImGuiLayer> overlay;  // after the input pump: a pass begins with its events
@@ -123,6 +127,13 @@ int RunGame(int argc, char** argv) {
   platform.ui = std::make_unique<engine::ui::UiSystem>(app);
   platform.tweens = std::make_unique<engine::TweenSystem>(app);
   platform.http = std::make_unique<engine::HttpClient>(&app);
+  platform.platformTicker = std::make_unique<engine::PlatformTicker>(&app);
+  if (cl.fromNotification >= 0) {
+    // As if the player had tapped that stored notification to open the game.
+    auto notifications = std::make_shared<engine::DesktopLocalNotifications>();
+    notifications->SetLaunchNotificationId(cl.fromNotification);
+    engine::PlatformSdks::SetLocalNotifications(notifications);
+  }
   const bool headless = cl.headless;
   if (headless) {
     // Headless draws only when a picture is wanted; otherwise there is no renderer at all.

@@ -36,6 +36,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
+#include "engine/kernel/Application.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Scene.h"
 #include "engine/platform/DesktopAdMediationSdk.h"
@@ -54,6 +55,7 @@
 #include "home/ScreenInGame.h"
 #include "home/ScreenLevelLose.h"
 #include "home/ScreenLevelWin.h"
+#include "home/ScreenMainMenu.h"
 #include "home/ScreenShop.h"
 #include "home/ScreenStart.h"
 #include "home/StartupNetworkScreens.h"
@@ -65,6 +67,8 @@
 #include "services/AdsController.h"
 #include "services/ConsentController.h"
 #include "services/HubStoreAnalytics.h"
+#include "services/NotificationBehaviour.h"
+#include "services/NotificationController.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
 
@@ -95,6 +99,9 @@ void ChooseServer(const CommandLine& cl, ServicesController* hub) {
   if (std::string timeHost = API::SideService(API::SERVICE_SERVER_TIME); !timeHost.empty()) hub->serviceHost = timeHost;
 }
 
+// The region lookup's host: the setting, or our own backend when it runs on this machine.
+void ChooseRegionLookup(ServicesController* hub) { hub->regionLookupHost = API::BASE_REGION_LOOKUP(); }
+
 // Listeners and controllers sit at most two levels under the bus. Their order here is the order
 // of every lifecycle list: the hub and the data controller first (they serve everyone's awake),
 // the start-up controller before anything that must see a profile it raises later.
@@ -113,10 +120,13 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   otherAbTests->SetActive(false);
   auto* hub = bus->AddChild("Services")->AddComponent<ServicesController>();
   hub->config = ServicesConfig::LoadFromFile(ConfigLoader::ConfigFile("services.json"));
+  hub->config->ApplySettingsFile(engine::Paths::DataDir() / "settings.json");
   bus->AddChild("DataController")->AddComponent<DataController>();
   bus->AddChild("GameController")->AddComponent<GameController>();
   bus->AddChild("UIController")->AddComponent<UIController>();
   bus->AddChild("GirlFriendController")->AddComponent<GirlFriendController>();
+  // After the start-up controller: a profile opened from a notification ends on top.
+  bus->AddChild("NotificationController")->AddComponent<NotificationController>();
   auto* net = bus->AddChild("Network")->AddComponent<ZarvoGirlFriendController>();
   net->SetData(std::make_shared<GameNetworkData>());
   net->SetUi(std::make_shared<StartupNetworkUi>());
@@ -127,10 +137,13 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   hub->bannerPos = AdsEnum::BANNER_BOTTOM;
   bus->AddChild("Tutorial")->AddComponent<TutorialController>();
   ChooseServer(cl, hub);
-  // After the bus, so the bus's own start-up line is written before the device log filter.
+  ChooseRegionLookup(hub);
+  // After the bus, so the bus's own start-up line is written before the device log filter. The
+  // holder finds its modules among its children when it wakes, so they come first.
   engine::Node* modules = scene.CreateRoot("Modules");
-  modules->AddComponent<_ZEVModules::ModuleController>();
   modules->AddChild("CheatCode")->AddComponent<CheatCode>();
+  modules->AddChild("Notification")->AddComponent<NotificationBehaviour>();
+  modules->AddComponent<_ZEVModules::ModuleController>();
 }
 
 void BuildScreens(engine::Scene& scene) {
@@ -149,6 +162,7 @@ void BuildScreens(engine::Scene& scene) {
   ScreenInGame::Create(root);
   ScreenLevelWin::Create(root);
   ScreenLevelLose::Create(root);
+  ScreenMainMenu::Create(root);
   engine::Node* popups = engine::ui::CreateStretchedNode(root, "Popups")->GetNode();
   popups->AddComponent<GroupPopup>();
   PopupMoreEnergy::Create(popups);
@@ -195,6 +209,7 @@ void BuildAdverts(engine::Scene& scene) {
 }  // namespace
 
 void BuildScene(engine::Scene& scene, const CommandLine& commandLine) {
+  engine::Application::SetProductName("Sorrel");
   BuildControllers(scene, commandLine);
   BuildScreens(scene);
   BuildGates(scene);

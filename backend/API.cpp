@@ -22,6 +22,7 @@ struct Hosts {
   std::string productImage = "https://images.companion-backend.invalid";
   std::string artSearch = "https://art-search.invalid";
   std::string probe = "http://connectivitycheck.gstatic.com/generate_204";
+  std::string regionLookup = "https://ip-lookup.invalid";
   std::string serverTime;  // none shipped: the services hub keeps its own default
 };
 
@@ -37,6 +38,7 @@ const SideServiceEntry SIDE_SERVICES[] = {
     {&API::SERVICE_PROBE, &Hosts::probe, "/generate_204"},
     {&API::SERVICE_SERVER_TIME, &Hosts::serverTime, ""},
     {&API::SERVICE_ART_SEARCH, &Hosts::artSearch, ""},
+    {&API::SERVICE_REGION_LOOKUP, &Hosts::regionLookup, ""},
 };
 
 struct State {
@@ -110,6 +112,7 @@ void Apply(State& s, const nlohmann::json& settings) {
   SetIfValid(s.hosts.artSearch, settings, "artSearch", true);
   SetIfValid(s.hosts.probe, settings, "connectivityProbe", false);
   SetIfValid(s.hosts.serverTime, settings, "serverTime", true);
+  SetIfValid(s.hosts.regionLookup, settings, "regionLookup", true);
   if (settings.is_object() && settings.contains("server")) {
     const auto& server = settings["server"];
     s.settingsServer = server.is_string() ? Trim(server.get<std::string>()) : std::string{};
@@ -167,6 +170,7 @@ const std::string& API::BASE_LOCAL() { return S().hosts.local; }
 const std::string& API::BASE_PRODUCT_IMAGE() { return S().hosts.productImage; }
 std::string API::BASE_ART_SEARCH() { return SideService(SERVICE_ART_SEARCH); }
 std::string API::PROBE_URL() { return SideService(SERVICE_PROBE); }
+std::string API::BASE_REGION_LOOKUP() { return SideService(SERVICE_REGION_LOOKUP); }
 
 std::string API::SideService(const std::string& service) {
   State& s = S();

@@ -8,10 +8,7 @@
 #include "devtools/GoogleSheetToCSV.h"
 #define SORREL_HAS_SHEET_IMPORTER 1
 #endif
-#if __has_include("services/NotificationBehaviour.h")
 #include "services/NotificationBehaviour.h"
-#define SORREL_HAS_NOTIFICATION_BEHAVIOUR 1
-#endif
 
 namespace _ZEVModules {
 
@@ -28,9 +25,7 @@ void ModuleController::Awake() {
 #ifdef SORREL_HAS_SHEET_IMPORTER
     googleSheetToCsv = node->GetComponentInChildren<ZEV::GoogleSheetToCSV>(true);
 #endif
-#ifdef SORREL_HAS_NOTIFICATION_BEHAVIOUR
     notificationBehaviour = node->GetComponentInChildren<ZEV::NotificationBehaviour>(true);
-#endif
   }
   InitConstParam();
 }

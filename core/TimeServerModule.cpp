@@ -10,21 +10,10 @@
 
 namespace ZEV {
 
-namespace {
-
-engine::Promise<engine::HttpResponse> SendWithCurrentClient(engine::HttpRequest request) {
-  if (auto* client = engine::HttpClient::Current()) return client->Send(std::move(request));
-  engine::HttpResponse none;
-  none.error = "no HTTP client";
-  return engine::Promise<engine::HttpResponse>::FromValue(std::move(none));
-}
-
-}  // namespace
-
 TimeServerModule::TimeServerModule(engine::Behaviour* host, std::shared_ptr<IJsonService> json, Requester requester)
     : m_Coroutiner(host),
       m_Json(std::move(json)),
-      m_Requester(requester ? std::move(requester) : Requester(SendWithCurrentClient)) {}
+      m_Requester(requester ? std::move(requester) : Requester(engine::HttpClient::SendOnCurrent)) {}
 
 void TimeServerModule::SetServerURL(const std::string& url) {
   serverURL = url;

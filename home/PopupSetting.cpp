@@ -7,6 +7,7 @@
 #include "engine/kernel/Log.h"
 #include "engine/ui/Button.h"
 #include "home/WebLink.h"
+#include "services/ServicesController.h"
 
 namespace ZEV {
 
@@ -74,7 +75,13 @@ void PopupSetting::GetImageInfoAndSendMail() {
   }
   gamePlay->GetDicAdditionalFeedbackData()
       .Then([](const std::optional<GamePlayGroup::FeedbackData>& data) {
-        engine::Log::Info("Feedback: " + std::to_string(data ? data->size() : 0) + " items of support data");
+        // Looked up again: the popup may be gone by the time the data is gathered.
+        ServicesController* hub = Services();
+        if (!hub) {
+          engine::Log::Warning("Feedback: no services hub to send the support mail");
+          return;
+        }
+        hub->SendEmail(data ? *data : GamePlayGroup::FeedbackData{});
       })
       .Catch([](const std::string& reason) { engine::Log::Warning("Feedback: no support data: " + reason); });
 }

@@ -76,7 +76,20 @@ std::shared_ptr<ServicesConfig> ServicesConfig::LoadFromFile(const std::filesyst
   config->adjustConfig = tokens;
   if (const std::string key = Env(ENV_AD_SDK_KEY); !key.empty() && config->ApplovinConfig)
     config->ApplovinConfig->android.appID = config->ApplovinConfig->ios.appID = key;
+  config->supportLogKey = Env(ENV_SUPPORT_LOG_KEY);
   return config;
+}
+
+void ServicesConfig::ApplySettingsFile(const std::filesystem::path& path) {
+  if (!supportLogKey.empty() || !engine::Files::Exists(path)) return;
+  auto text = engine::Files::ReadAll(path);
+  auto node = text ? engine::Json::Parse(*text) : std::nullopt;
+  if (!node || !node->is_object()) {
+    engine::Log::Warning("Settings file unreadable; no support log key taken from it");
+    return;
+  }
+  auto it = node->find(SETTING_SUPPORT_LOG_KEY);
+  if (it != node->end() && it->is_string()) supportLogKey = it->get<std::string>();
 }
 
 const ServicesConfig::VersionConfig& ServicesConfig::GetPlatformVersion(const std::string& platformName) const {

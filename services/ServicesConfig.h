@@ -40,6 +40,9 @@ public:
   static constexpr const char* ENV_ATTRIBUTION_IOS = "SORREL_ATTRIBUTION_TOKEN_IOS";
   // Environment variable with a real advert SDK key; it replaces the shipped placeholder.
   static constexpr const char* ENV_AD_SDK_KEY = "SORREL_AD_SDK_KEY";
+  // The support team's key for the support log file: the environment wins over the settings file.
+  static constexpr const char* ENV_SUPPORT_LOG_KEY = "SORREL_SUPPORT_LOG_KEY";
+  static constexpr const char* SETTING_SUPPORT_LOG_KEY = "supportLogKey";
 
   std::string projectChecklistUrl;
   int bundleVersion = 0;
@@ -70,10 +73,16 @@ public:
   // File of the event table, beside services.json; empty for none.
   std::string adjustEventConfigFile;
   std::string name = "ServicesConfig";
+  // Never part of services.json: from the environment (LoadFromFile) or the settings file.
+  std::string supportLogKey;
 
   // Reads the file (defaults for what it lacks), then the event table it names and the app
   // tokens from the environment. A missing or broken file gives the defaults, logged.
   static std::shared_ptr<ServicesConfig> LoadFromFile(const std::filesystem::path& path);
+
+  // Takes "supportLogKey" from the data folder's settings file unless the environment gave one.
+  // A missing file changes nothing; an unreadable one is logged.
+  void ApplySettingsFile(const std::filesystem::path& path);
 
   const VersionConfig& GetPlatformVersion() const { return GetPlatformVersion(platform); }
   const VersionConfig& GetPlatformVersion(const std::string& platformName) const;

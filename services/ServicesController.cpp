@@ -7,6 +7,8 @@
 #include "core/EventList.h"
 #include "core/Pool.h"
 #include "core/SaveLog.h"
+#include "data/PlayerSecret.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/kernel/Application.h"
@@ -33,6 +35,7 @@
 #include "services/SetUpFacebookModule.h"
 #include "services/SetUpFirebaseModule.h"
 #include "services/SetUpSdkMock.h"
+#include "services/SupportLogFile.h"
 #include "services/UserLocationIP.h"
 
 namespace ZEV {
@@ -73,7 +76,10 @@ void ServicesController::InitBindingInjection() {
     m_DataSecure = std::make_unique<SecurePlayerPrefsUtilModule>(m_Json);
   else
     m_DataSecure = std::make_unique<SecurePlayerPrefsModule>(m_Json);
-  m_Location = std::make_unique<UserLocationIP>();
+  auto location = std::make_unique<UserLocationIP>(this, m_Json);
+  location->SetHost(regionLookupHost);
+  location->isEditor = IsEditor();
+  m_Location = std::move(location);
   m_TimeServer = std::make_unique<TimeServerModule>(this, m_Json);
   m_EventCount = std::make_unique<EventCountModule>(m_DataNormal.get());
   m_Retention = std::make_unique<RetentionModule>(m_DataNormal.get(), m_TimeServer.get());
@@ -452,6 +458,39 @@ int ServicesController::GetIntDeviceVerion(const std::string& version) {
 
 std::string ServicesController::MyEscapeURL(const std::string& url) {
   return engine::Url::Escape(url);  // spaces come out as %20, never "+"
+}
+
+// ---- support e-mail ----------------------------------------------------------------------------
+
+bool ServicesController::SaveLogToFile(const AdditionalData& dicAdditionalData) {
+  Init();
+  SupportLogFile::Sections sections;
+  sections.idfa = m_UserIDFA;
+  const auto& log = SaveLog::GetLog();
+  std::vector<Logs> entries(log.begin(), log.end());
+  sections.logJson = m_Json->ToJson(entries);
+  // A copy without the login token: the file leaves the device by e-mail.
+  PlayerSecret player;
+  if (PlayerSecret* live = Pool::Get<PlayerSecret>()) {
+    live->uuid();  // made on the live record, as writing it would, so the copy shows the id it keeps
+    player = *live;
+  }
+  player.accessToken.clear();
+  sections.playerDataJson = m_Json->ToJson(player);
+  sections.serviceDataJson = m_Json->ToJson(*m_ServiceData);
+  sections.extras = dicAdditionalData;
+  const std::string text = SupportLogFile::Build(sections, config->supportLogKey);
+  return SupportLogFile::Write(engine::Paths::DataFile(SupportLogFile::FILE_NAME), text);
+}
+
+bool ServicesController::SendEmail(const AdditionalData& dicAdditionalData) {
+  const bool written = SaveLogToFile(dicAdditionalData);
+  const std::string& product = engine::Application::productName();
+  const std::string subject = product + (config->IsAndroid() ? " Android Support" : " IOS Support");
+  const std::string body = product + " version: " + engine::Application::version() + "\n\nHello, \n";
+  engine::Log::Info("message SendEmail: " + body);
+  const std::string attachment = written ? engine::Paths::DataFile(SupportLogFile::FILE_NAME).string() : std::string();
+  return engine::PlatformSdks::MailComposer().Compose(config->emailSupport, subject, body, attachment, "Support");
 }
 
 }  // namespace ZEV

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/IController.h"
@@ -81,6 +82,8 @@ public:
   AdsEnum bannerPos = AdsEnum::BANNER_TOP;
   // Base address (scheme and host) of the server-time and tracking-statistics endpoints.
   std::string serviceHost = "http://127.0.0.1:3000";
+  // Base address of the region lookup ("/json/" is appended); read when the core services bind.
+  std::string regionLookupHost = "http://127.0.0.1:3000";
   float lastFullAdsTime = -1;
 
   // Lifecycle (called by the bus).
@@ -159,6 +162,14 @@ public:
 
   // The A/B report of a drawn variant: pushes the test's event, sets "AB_Version", stores the version.
   void ReportAbTest(const std::string& keyName, const std::string& variantName);
+
+  // The support e-mail. Extra entries (name, text), in order; blank texts are left out.
+  using AdditionalData = std::vector<std::pair<std::string, std::string>>;
+  // Writes log.txt in the data folder; false (logged, the old file removed) when it could not be written.
+  bool SaveLogToFile(const AdditionalData& dicAdditionalData = {});
+  // SaveLogToFile, then the mail composer with the support address, subject, body and the file
+  // (no attachment when it could not be written). False when no composer could be opened.
+  bool SendEmail(const AdditionalData& dicAdditionalData = {});
 
   static int GetIntDeviceVerion(const std::string& version);
   static std::string MyEscapeURL(const std::string& url);

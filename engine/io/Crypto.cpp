@@ -101,6 +101,37 @@ std::optional<std::string> Crypto::Open(std::string_view key, std::string_view s
   return plain;
 }
 
+namespace {
+
+std::optional<std::string> RunAes256Ecb(bool encrypt, std::string_view key, std::string_view in) {
+  if (key.size() != Crypto::KEY_SIZE) return std::nullopt;
+  CipherCtx ctx(EVP_CIPHER_CTX_new());
+  if (!ctx) return std::nullopt;
+  if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, Bytes(key), nullptr, encrypt ? 1 : 0) != 1)
+    return std::nullopt;
+  // PKCS#7 is the library's default padding for block modes.
+  std::string out(in.size() + 16, '\0');
+  int len = 0;
+  int total = 0;
+  if (!in.empty() && EVP_CipherUpdate(ctx.get(), Bytes(out), &len, Bytes(in), static_cast<int>(in.size())) != 1)
+    return std::nullopt;
+  total = len;
+  if (EVP_CipherFinal_ex(ctx.get(), Bytes(out) + total, &len) != 1) return std::nullopt;
+  out.resize(static_cast<size_t>(total + len));
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> Crypto::EncryptAes256Ecb(std::string_view key, std::string_view plain) {
+  return RunAes256Ecb(true, key, plain);
+}
+
+std::optional<std::string> Crypto::DecryptAes256Ecb(std::string_view key, std::string_view cipher) {
+  if (cipher.empty() || cipher.size() % 16 != 0) return std::nullopt;
+  return RunAes256Ecb(false, key, cipher);
+}
+
 std::string Crypto::KeyedHash(std::string_view key, std::string_view text) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> md{};
   unsigned int mdLen = 0;

@@ -2,6 +2,10 @@
 // Authenticated encryption for values kept on disk: AES-256-GCM with a fresh random nonce per
 // value, keyed hashing (HMAC-SHA-256) for names that must be found again, Base64, and the
 // per-install key file. Keys never appear in logs or error texts.
+//
+// AES-256-ECB with PKCS#7 padding is here only for readers outside the app that expect exactly
+// that form (it hides no patterns and proves nothing about integrity: never use it for what the
+// app itself stores).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +27,13 @@ public:
   static std::optional<std::string> Seal(std::string_view key, std::string_view plain, std::string_view aad = {});
   // The plain text, or nullopt when the text was not sealed with this key and aad or was changed.
   static std::optional<std::string> Open(std::string_view key, std::string_view sealed, std::string_view aad = {});
+
+  // AES-256-ECB of plain with PKCS#7 padding: a multiple of 16 bytes, the same for the same
+  // input. nullopt on a key that is not KEY_SIZE bytes or a library failure.
+  static std::optional<std::string> EncryptAes256Ecb(std::string_view key, std::string_view plain);
+  // The plain text, or nullopt for a wrong key size, a length that is not a whole number of
+  // blocks, or padding that does not check.
+  static std::optional<std::string> DecryptAes256Ecb(std::string_view key, std::string_view cipher);
 
   // HMAC-SHA-256 of text under key, as 64 lower-case hex digits.
   static std::string KeyedHash(std::string_view key, std::string_view text);

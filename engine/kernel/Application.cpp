@@ -9,6 +9,7 @@
 #include "engine/io/Paths.h"
 #include "engine/kernel/App.h"
 #include "engine/kernel/Log.h"
+#include "engine/net/Url.h"
 
 extern char** environ;
 
@@ -50,6 +51,7 @@ bool Application::IsSafeUrl(const std::string& url) {
   if (colon == std::string::npos || colon == 0) return false;
   std::string scheme;
   for (size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+  if (scheme == "mailto") return Url::IsSafeMailTo(url);
   bool known = scheme == "http" || scheme == "https" || scheme == "market";
   if (!known) return false;
   if (scheme != "market" && url.compare(colon, 3, "://") != 0) return false;
@@ -60,7 +62,7 @@ bool Application::IsSafeUrl(const std::string& url) {
 
 bool Application::OpenURL(const std::string& url) {
   if (!IsSafeUrl(url)) {
-    Log::Warning("OpenURL refused a link that is not http, https or market");
+    Log::Warning("OpenURL refused a link that is not a plain http, https, market or mailto link");
     return false;
   }
   return Opener()(url);

@@ -9,6 +9,9 @@ class Application {
 public:
   static const std::string& version() { return s_Version; }
   static const std::string& identifier() { return s_Identifier; }
+  // The name the player sees; the game sets it at start ("" until then).
+  static const std::string& productName() { return s_ProductName; }
+  static void SetProductName(std::string name) { s_ProductName = std::move(name); }
   static std::string platform() { return "Linux"; }
   static bool isEditor() { return false; }
   static std::string persistentDataPath();  // the data folder (engine::Paths)
@@ -20,8 +23,10 @@ public:
   // Asks the running App to quit after the current frame.
   static void Quit();
 
-  // Opens a link in the desktop's handler. Only http, https and market links pass; the opener is
-  // started directly (no shell), so a link can never become a command. Returns false when refused.
+  // Opens a link in the desktop's handler. Only http, https, market and mailto links pass (a
+  // mailto link only as one plain address with percent-encoded subject and body, Url::IsSafeMailTo);
+  // the opener is started directly (no shell), so a link can never become a command. Returns
+  // false when refused.
   static bool OpenURL(const std::string& url);
   static bool IsSafeUrl(const std::string& url);
   // Tests (and headless runs) replace the opener; null restores the desktop one.
@@ -30,6 +35,7 @@ public:
 private:
   static inline std::string s_Version = "0.1.0";
   static inline std::string s_Identifier = "com.sorrel.companion";
+  static inline std::string s_ProductName;
   static inline int s_TargetFrameRate = 60;
 };
 

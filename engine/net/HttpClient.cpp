@@ -220,6 +220,13 @@ HttpClient* HttpClient::Current() {
 
 const std::set<std::string>& HttpClient::ContactedHosts() const { return m_Impl->hosts; }
 
+Promise<HttpResponse> HttpClient::SendOnCurrent(HttpRequest request) {
+  if (HttpClient* client = Current()) return client->Send(std::move(request));
+  HttpResponse none;
+  none.error = "no HTTP client";
+  return Promise<HttpResponse>::FromValue(std::move(none));
+}
+
 size_t HttpClient::InFlight() const { return m_Impl->transfers.size(); }
 
 Promise<HttpResponse> HttpClient::Send(HttpRequest request) {

@@ -50,6 +50,8 @@ public:
 
   // The most recently made client that still exists, or null.
   static HttpClient* Current();
+  // Sends on Current(); without a client the promise settles at once with an error response.
+  static Promise<HttpResponse> SendOnCurrent(HttpRequest request);
 
 private:
   struct Impl;

@@ -207,6 +207,53 @@ bool Url::IsValidHost(std::string_view text) {
   return !allNumeric && IsHostName(text);
 }
 
+bool Url::IsMailAddress(std::string_view text) {
+  const size_t at = text.find('@');
+  if (at == std::string_view::npos || at == 0 || at > 64 || text.find('@', at + 1) != std::string_view::npos) return false;
+  const std::string_view local = text.substr(0, at);
+  const bool localOk = std::all_of(local.begin(), local.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '+' || c == '-';
+  });
+  return localOk && local.front() != '.' && local.back() != '.' && IsHostName(text.substr(at + 1));
+}
+
+std::optional<std::string> Url::MailTo(std::string_view address, std::string_view subject, std::string_view body) {
+  if (!IsMailAddress(address)) return std::nullopt;
+  return "mailto:" + std::string(address) + "?" +
+         BuildQuery({{"subject", std::string(subject)}, {"body", std::string(body)}});
+}
+
+bool Url::IsSafeMailTo(std::string_view link) {
+  constexpr std::string_view SCHEME = "mailto:";
+  if (link.size() < SCHEME.size() || Lower(link.substr(0, SCHEME.size())) != SCHEME) return false;
+  link.remove_prefix(SCHEME.size());
+  const size_t query = link.find('?');
+  if (!IsMailAddress(link.substr(0, query))) return false;
+  if (query == std::string_view::npos) return true;
+  std::string_view rest = link.substr(query + 1);
+  while (true) {
+    const size_t amp = rest.find('&');
+    const std::string_view field = rest.substr(0, amp);
+    const size_t eq = field.find('=');
+    if (eq == std::string_view::npos) return false;
+    const std::string_view key = field.substr(0, eq);
+    if (key != "subject" && key != "body") return false;  // no cc, bcc, to or headers
+    const std::string_view value = field.substr(eq + 1);
+    for (size_t i = 0; i < value.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(value[i]);
+      if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') continue;
+      if (c == '%' && i + 2 < value.size() && std::isxdigit(static_cast<unsigned char>(value[i + 1])) &&
+          std::isxdigit(static_cast<unsigned char>(value[i + 2]))) {
+        i += 2;
+        continue;
+      }
+      return false;
+    }
+    if (amp == std::string_view::npos) return true;
+    rest.remove_prefix(amp + 1);
+  }
+}
+
 std::string Url::LastSegment(std::string_view text) {
   size_t slash = text.rfind('/');
   return std::string(slash == std::string_view::npos ? text : text.substr(slash + 1));

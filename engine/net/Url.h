@@ -38,6 +38,17 @@ public:
   static bool IsValidHost(std::string_view text);
   static bool IsIpv4Literal(std::string_view text);
 
+  // One plain e-mail address: a local part of letters, digits and "._+-", one "@", and a host
+  // name. Nothing that could add a recipient or a header to a mail link (no spaces, "?", "&",
+  // ",", "%", quotes or a second "@").
+  static bool IsMailAddress(std::string_view text);
+  // "mailto:" + address + "?subject=...&body=..." with both percent-encoded; nullopt when the
+  // address is not IsMailAddress.
+  static std::optional<std::string> MailTo(std::string_view address, std::string_view subject, std::string_view body);
+  // A mailto link of that shape: one IsMailAddress, then only "subject" and "body" fields whose
+  // values hold unreserved characters and %XX escapes alone.
+  static bool IsSafeMailTo(std::string_view link);
+
   // The text after the last "/" of the URL (the whole text when there is none).
   static std::string LastSegment(std::string_view text);
 };

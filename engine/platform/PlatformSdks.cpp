@@ -4,6 +4,9 @@
 #include "engine/platform/DesktopAdvertisingId.h"
 #include "engine/platform/DesktopAnalyticsSdk.h"
 #include "engine/platform/DesktopAttributionSdk.h"
+#include "engine/platform/DesktopLocalNotifications.h"
+#include "engine/platform/DesktopMailComposer.h"
+#include "engine/platform/DesktopPushMessaging.h"
 #include "engine/platform/DesktopReviewPrompt.h"
 #include "engine/platform/DesktopSocialSdk.h"
 #include "engine/platform/HttpFormPostClient.h"
@@ -30,6 +33,9 @@ struct Slots {
   Slot<IAdvertisingId, DesktopAdvertisingId> advertisingId;
   Slot<IFormPostClient, HttpFormPostClient> formPost;
   Slot<IAdMediationSdk, DesktopAdMediationSdk> adMediation;
+  Slot<IMailComposer, DesktopMailComposer> mailComposer;
+  Slot<ILocalNotifications, DesktopLocalNotifications> localNotifications;
+  Slot<IPushMessaging, DesktopPushMessaging> pushMessaging;
 };
 
 Slots& All() {
@@ -50,6 +56,9 @@ std::shared_ptr<IAdMediationSdk> PlatformSdks::AdMediationShared() {
   All().adMediation.Get();
   return All().adMediation.value;
 }
+IMailComposer& PlatformSdks::MailComposer() { return All().mailComposer.Get(); }
+ILocalNotifications& PlatformSdks::LocalNotifications() { return All().localNotifications.Get(); }
+IPushMessaging& PlatformSdks::PushMessaging() { return All().pushMessaging.Get(); }
 
 void PlatformSdks::SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk) { All().analytics.value = std::move(sdk); }
 void PlatformSdks::SetSocial(std::shared_ptr<ISocialSdk> sdk) { All().social.value = std::move(sdk); }
@@ -60,6 +69,15 @@ void PlatformSdks::SetAdvertisingId(std::shared_ptr<IAdvertisingId> source) {
 }
 void PlatformSdks::SetFormPost(std::shared_ptr<IFormPostClient> client) { All().formPost.value = std::move(client); }
 void PlatformSdks::SetAdMediation(std::shared_ptr<IAdMediationSdk> sdk) { All().adMediation.value = std::move(sdk); }
+void PlatformSdks::SetMailComposer(std::shared_ptr<IMailComposer> composer) {
+  All().mailComposer.value = std::move(composer);
+}
+void PlatformSdks::SetLocalNotifications(std::shared_ptr<ILocalNotifications> notifications) {
+  All().localNotifications.value = std::move(notifications);
+}
+void PlatformSdks::SetPushMessaging(std::shared_ptr<IPushMessaging> messaging) {
+  All().pushMessaging.value = std::move(messaging);
+}
 
 void PlatformSdks::Reset() { All() = Slots{}; }
 

@@ -9,6 +9,9 @@
 #include "engine/platform/IAnalyticsSdk.h"
 #include "engine/platform/IAttributionSdk.h"
 #include "engine/platform/IFormPostClient.h"
+#include "engine/platform/ILocalNotifications.h"
+#include "engine/platform/IMailComposer.h"
+#include "engine/platform/IPushMessaging.h"
 #include "engine/platform/IReviewPrompt.h"
 #include "engine/platform/ISocialSdk.h"
 
@@ -23,6 +26,9 @@ public:
   static IAdvertisingId& AdvertisingId();
   static IFormPostClient& FormPost();
   static IAdMediationSdk& AdMediation();
+  static IMailComposer& MailComposer();
+  static ILocalNotifications& LocalNotifications();
+  static IPushMessaging& PushMessaging();
 
   // Null puts a fresh desktop stand-in back in that slot.
   static void SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk);
@@ -34,6 +40,9 @@ public:
   static void SetAdMediation(std::shared_ptr<IAdMediationSdk> sdk);
   // The installed advert SDK as shared (the desktop one hands its overlay a weak reference).
   static std::shared_ptr<IAdMediationSdk> AdMediationShared();
+  static void SetMailComposer(std::shared_ptr<IMailComposer> composer);
+  static void SetLocalNotifications(std::shared_ptr<ILocalNotifications> notifications);
+  static void SetPushMessaging(std::shared_ptr<IPushMessaging> messaging);
   // Every slot back to a fresh desktop stand-in.
   static void Reset();
 };

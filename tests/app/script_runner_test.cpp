@@ -67,3 +67,22 @@ TEST(CommandLine, ReadsTheDocumentedOptions) {
   const char* bad[] = {"sorrel", "--frames", "many", "--window", "0x1", "--what"};
   EXPECT_EQ(CommandLine::Parse(6, bad).errors.size(), 3u);
 }
+
+TEST(CommandLine, FromNotificationTakesAStoredId) {
+  struct Case {
+    const char* value;
+    int id;
+    bool ok;
+  };
+  for (auto c : {Case{"7", 7, true}, Case{"0", 0, true}, Case{"-1", -1, false}, Case{"seven", -1, false},
+                 Case{"7x", -1, false}}) {
+    const char* argv[] = {"sorrel", "--from-notification", c.value};
+    CommandLine cl = CommandLine::Parse(3, argv);
+    EXPECT_EQ(cl.errors.empty(), c.ok) << c.value;
+    if (c.ok) {
+      EXPECT_EQ(cl.fromNotification, c.id) << c.value;
+    }
+  }
+  const char* none[] = {"sorrel"};
+  EXPECT_EQ(CommandLine::Parse(1, none).fromNotification, -1);
+}

@@ -197,10 +197,12 @@ TEST_F(BackendApi, SideServicesFollowALoopbackBackend) {
     if (c.base.empty()) {
       EXPECT_EQ(API::PROBE_URL(), "http://connectivitycheck.gstatic.com/generate_204") << c.label;
       EXPECT_TRUE(API::BASE_ART_SEARCH().ends_with(".invalid")) << c.label;
+      EXPECT_TRUE(API::BASE_REGION_LOOKUP().ends_with(".invalid")) << c.label;
     } else {
       EXPECT_EQ(API::PROBE_URL(), c.base + "/generate_204") << c.label;
       EXPECT_EQ(API::LINK::SEAARTV1(), c.base + "/api/v1/artwork/list") << c.label;
       EXPECT_EQ(API::SideService(API::SERVICE_SERVER_TIME), c.base) << c.label;
+      EXPECT_EQ(API::BASE_REGION_LOOKUP(), c.base) << c.label;
     }
   }
   EXPECT_EQ(API::SideService("noSuchService"), "");
@@ -209,9 +211,11 @@ TEST_F(BackendApi, SideServicesFollowALoopbackBackend) {
   API::Reset();
   API::UseServer("LOCAL");
   API::ApplySettings(nlohmann::json{{"connectivityProbe", "http://127.0.0.1:4999/generate_204"},
-                                    {"artSearch", "https://art.example.org"}});
+                                    {"artSearch", "https://art.example.org"},
+                                    {"regionLookup", "http://127.0.0.1:4998"}});
   EXPECT_EQ(API::PROBE_URL(), "http://127.0.0.1:4999/generate_204");
   EXPECT_EQ(API::BASE_ART_SEARCH(), API::BASE_LOCAL());
+  EXPECT_EQ(API::BASE_REGION_LOOKUP(), "http://127.0.0.1:4998");
 }
 
 TEST_F(BackendApi, TheSettingsFileMayChooseTheServer) {

@@ -13,6 +13,7 @@
 #include "engine/kernel/Clock.h"
 #include "engine/kernel/Node.h"
 #include "support/CaseName.h"
+#include "support/FakeRequester.h"
 
 namespace core_test {
 namespace {
@@ -29,12 +30,7 @@ protected:
     clock = std::make_shared<engine::ManualClockSource>(engine::TimePoint{} + std::chrono::hours(24 * 365 * 50), 3600);
     engine::Clock::SetSource(clock);
     host = Scene().CreateRoot("Hub")->AddComponent<Host>();
-    module = std::make_unique<TimeServerModule>(host, nullptr, [this](engine::HttpRequest request) {
-      requests.push_back(request);
-      engine::Promise<engine::HttpResponse> p;
-      pending.push_back(p);
-      return p;
-    });
+    module = std::make_unique<TimeServerModule>(host, nullptr, http.Get());
     app->Step(0.016f);
   }
   void TearDown() override {
@@ -42,19 +38,14 @@ protected:
     engine::Clock::SetSource(nullptr);
     CoreFixture::TearDown();
   }
-  void Answer(size_t i, long status, std::string body) {
-    engine::HttpResponse r;
-    r.transport = engine::HttpTransport::Ok;
-    r.status = status;
-    r.body = std::move(body);
-    pending.at(i).Resolve(r);
-  }
+  void Answer(size_t i, long status, std::string body) { http.Answer(i, status, std::move(body)); }
 
   std::shared_ptr<engine::ManualClockSource> clock;
   Host* host = nullptr;
   std::unique_ptr<TimeServerModule> module;
-  std::vector<engine::HttpRequest> requests;
-  std::vector<engine::Promise<engine::HttpResponse>> pending;
+  sorrel_test::FakeRequester http;
+  std::vector<engine::HttpRequest>& requests = http.requests;
+  std::vector<engine::Promise<engine::HttpResponse>>& pending = http.pending;
 };
 
 TEST_F(TimeServerTest, ParsesUnixSeconds) {

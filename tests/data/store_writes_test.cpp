@@ -1,5 +1,6 @@
 // Writes of the chat store: only the columns concerned, failures that leave nothing behind.
 #include "StoreFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -7,22 +8,7 @@ using sorrel_test::StoreTest;
 using ZEV::MsgStatus;
 using PagePtr = ZEV::GamePlayGroup::PagePtr;
 
-class LogCapture {
-public:
-  LogCapture() {
-    m_Id = engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
-  }
-  ~LogCapture() { engine::Log::Unsubscribe(m_Id); }
-  bool Contains(const std::string& text) const {
-    for (const auto& l : lines)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-
-private:
-  int m_Id;
-};
+using sorrel_test::LogCapture;
 
 TEST_F(StoreTest, MarkingReadThenReactingLeavesTheRowRead) {
   Init();

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "services/ABTestControllerBase.h"
 #include "services/ServiceData.h"
 #include "support/E2ETest.h"
+#include "support/FrameColours.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -95,13 +95,7 @@ TEST_F(ABTestE2E, ANewInstallIsDrawnOnceAndEveryRunAppliesTheSameVariantUntilADe
     if (const char* keep = getenv("SORREL_E2E_SHOT")) std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
     auto shot = engine::media::Texture::Load(path.string());
     ASSERT_TRUE(shot);
-    std::set<uint32_t> colours;
-    for (int y = 0; y < shot->Height(); y += 16)
-      for (int x = 0; x < shot->Width(); x += 16) {
-        auto c = shot->GetPixel(x, y);
-        colours.insert(static_cast<uint32_t>(c.R8()) << 16 | static_cast<uint32_t>(c.G8()) << 8 | c.B8());
-      }
-    EXPECT_GT(colours.size(), 3u);
+    EXPECT_GT(sorrel_test::DistinctColours(*shot, 16), 3u);
   }
   {
     sorrel_test::GameSession s(server.BaseUrl());

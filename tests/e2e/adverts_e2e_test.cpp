@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "engine/ui/UiTest.h"
 #include "server/Server.h"
 #include "services/ServicesController.h"
+#include "support/FrameColours.h"
 #include "support/GameSession.h"
 #include "support/TempDataDir.h"
 
@@ -118,13 +118,7 @@ TEST_F(AdvertsE2E, ConsentBannerAndEarlyLoadingThenAWatchedAdvertRefillsAndASkip
     s.Step();
     auto frame = renderer->ReadPixels();
     ASSERT_TRUE(frame);
-    std::set<uint32_t> colours;
-    for (int y = 0; y < frame->Height(); y += 8)
-      for (int x = 0; x < frame->Width(); x += 8) {
-        const engine::Color c = frame->GetPixel(x, y);
-        colours.insert(c.R8() << 16 | c.G8() << 8 | c.B8());
-      }
-    EXPECT_GE(colours.size(), 3u) << "the advert overlay draws something";
+    EXPECT_GE(sorrel_test::DistinctColours(*frame), 3u) << "the advert overlay draws something";
     if (const char* shots = getenv("SORREL_E2E_SHOTS")) renderer->SaveScreenshot(std::string(shots) + "/advert.png");
   }
   EXPECT_FALSE(Shown("Ads/Advert/BtnClose"));

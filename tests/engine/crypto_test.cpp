@@ -111,3 +111,44 @@ TEST(CryptoSecurePrefs, RoundTripsNeverWrittenIsDefaultAndHidesNames) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Hex(std::string_view hex) {
+  std::string out;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  return out;
+}
+
+}  // namespace
+
+TEST(CryptoAesEcb, MatchesThePublishedAes256Vector) {
+  // FIPS-197 appendix C.3: one block under a 256-bit key. PKCS#7 adds a whole block of padding
+  // to a 16-byte text, so the first block of the result is the published cipher text.
+  const std::string key = Hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+  const std::string plain = Hex("00112233445566778899aabbccddeeff");
+  auto cipher = engine::Crypto::EncryptAes256Ecb(key, plain);
+  ASSERT_TRUE(cipher);
+  ASSERT_EQ(cipher->size(), 32u);
+  EXPECT_EQ(cipher->substr(0, 16), Hex("8ea2b7ca516745bfeafc49904b496089"));
+  EXPECT_EQ(engine::Crypto::DecryptAes256Ecb(key, *cipher), plain);
+}
+
+TEST(CryptoAesEcb, PadsToWholeBlocksAndIsTheSameForTheSameText) {
+  const std::string key(32, 'k');
+  struct Case {
+    size_t plain, cipher;
+  };
+  for (auto c : {Case{0, 16}, Case{1, 16}, Case{15, 16}, Case{16, 32}, Case{17, 32}, Case{30000, 30016}}) {
+    const std::string plain(c.plain, 'p');
+    auto cipher = engine::Crypto::EncryptAes256Ecb(key, plain);
+    ASSERT_TRUE(cipher) << c.plain;
+    EXPECT_EQ(cipher->size(), c.cipher) << c.plain;
+    EXPECT_EQ(engine::Crypto::EncryptAes256Ecb(key, plain), cipher) << "no random vector";
+    EXPECT_EQ(engine::Crypto::DecryptAes256Ecb(key, *cipher), plain);
+  }
+  EXPECT_FALSE(engine::Crypto::EncryptAes256Ecb("short", "x"));
+  EXPECT_FALSE(engine::Crypto::DecryptAes256Ecb(key, std::string(15, 'x'))) << "not whole blocks";
+  auto cipher = engine::Crypto::EncryptAes256Ecb(key, "text");
+  EXPECT_FALSE(engine::Crypto::DecryptAes256Ecb(std::string(32, 'j'), *cipher)) << "padding does not check";
+}
