@@ -31,9 +31,12 @@
 #include "core/UIGroup.h"
 #include "core/UpdateGroup.h"
 #include "data/GamePlayGroup.h"
+#include "data/SqliteHelper.h"
+#include "engine/async/Worker.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
+#include "engine/kernel/Dispatcher.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Scene.h"
 #include "engine/platform/DesktopAdMediationSdk.h"
@@ -177,6 +180,14 @@ void BuildScene(engine::Scene& scene, const CommandLine& commandLine) {
   BuildScreens(scene);
   BuildGates(scene);
   BuildAdverts(scene);
+}
+
+void TearDownScene(engine::Scene& scene) {
+  scene.Clear();
+  SqliteHelper::Close();
+  engine::Dispatcher::Main().Discard();
+  if (const int left = engine::Worker::LiveCount(); left > 0)
+    engine::Log::Error(std::to_string(left) + " worker thread(s) still running at the end of the run");
 }
 
 }  // namespace ZEV

@@ -78,15 +78,8 @@ void ServicesController::InitBindingInjection() {
   m_EventCount = std::make_unique<EventCountModule>(m_DataNormal.get());
   m_Retention = std::make_unique<RetentionModule>(m_DataNormal.get(), m_TimeServer.get());
 
-  m_ServiceData = std::make_shared<ServiceData>();
-  const std::string stored = m_DataSecure->GetString(SERVICE_DATA_KEY, "");
-  if (!stored.empty()) {
-    auto loaded = engine::Json::FromJson<ServiceData>(stored, SERVICE_DATA_KEY);
-    if (loaded.Ok())
-      *m_ServiceData = std::move(*loaded.value);
-    else
-      engine::Log::Warning("ServiceData unreadable; a new record is used");
-  }
+  // A stored record that cannot be read is kept as a backup before anything saves over it.
+  m_ServiceData = m_DataSecure->GetObjectOrBackup<ServiceData>(SERVICE_DATA_KEY, std::make_shared<ServiceData>());
   auto* table = config->adjustEventConfig.get();
   m_ServiceData->Init(table, [this](const std::string& name, float value, EventParams param) {
     PushEvent(name, value, std::move(param));
@@ -115,7 +108,7 @@ void ServicesController::BehaviourAwake() {
   SaveLog::StartCapture();
   Init();
   InitServices();
-  m_TimeServer->SetServerURL(m_DataSecure->GetString(SERVER_URL_KEY, serviceHost + "/helper/get_time_utc"));
+  m_TimeServer->SetServerURL(m_DataSecure->GetStringOrBackup(SERVER_URL_KEY, serviceHost + "/helper/get_time_utc"));
   m_TimeServer->SetCheckType(m_ServiceData->timeCheckType);
   m_TimeServer->RequestTimeAuto(60, [this, alive = std::weak_ptr<bool>(m_Alive)](bool ok) {
     if (alive.expired() || !ok) return;

@@ -1,5 +1,9 @@
 #include "engine/io/DbSession.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
@@ -94,7 +98,29 @@ struct DbSession::Impl {
   int walPages = 0;
 };
 
+namespace {
+
+// The file (and its -wal/-shm, which SQLite makes with the file's own mode) is for this user only:
+// it holds chat text. Made 0600 before SQLite creates it, and tightened when an older run made it
+// wider.
+void KeepPrivate(const std::filesystem::path& file) {
+  if (file.empty() || file.string().front() == ':') return;  // ":memory:" and the like
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::filesystem::path side = file;
+    side += suffix;
+    ::chmod(side.c_str(), 0600);  // nothing to do (ENOENT) when it is not there
+  }
+}
+
+}  // namespace
+
 DbSession::DbSession(const std::filesystem::path& file) {
+  KeepPrivate(file);
   try {
     m_Impl = std::make_unique<Impl>(file);
     // WAL lets a committed write survive the process being killed, and readers never block it.

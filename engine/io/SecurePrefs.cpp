@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/io/Backups.h"
 #include "engine/io/Crypto.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/kernel/Log.h"
@@ -18,6 +21,23 @@ struct SecurePrefs::Keys {
 };
 
 namespace {
+
+// Every store's stored names start with this, so the preference file tells whether it holds
+// anything sealed.
+constexpr const char* SEALED_PREFIX = "~";
+
+// A new key is about to be made: what the preference file holds sealed under the old one could
+// never be opened again, so the file as it is on disk is copied aside first.
+void KeepUnopenedValues(const std::filesystem::path& keyFile) {
+  if (!Prefs::HasKeyWithPrefix(SEALED_PREFIX)) return;
+  const auto prefs = Prefs::File();
+  Files::ReadResult file = Files::Read(prefs);
+  if (!file.Ok()) return;
+  const auto copy = Backups::KeepFile(prefs, "unopened", file.bytes);
+  Log::Error("the key file " + keyFile.filename().string() + " could not be used while the preferences hold " +
+             "enciphered values; " + (copy.empty() ? std::string("no copy could be kept") : "they were kept in " + copy.filename().string()) +
+             " and a new key is made");
+}
 
 std::filesystem::path& KeyFileOverride() {
   static std::filesystem::path s_File;
@@ -49,14 +69,22 @@ const SecurePrefs::Keys& SecurePrefs::Material() {
   if (s_Keys.values.empty() || s_Keys.file != file) {
     s_Keys = Keys{};
     s_Keys.file = file;
-    std::optional<std::string> master = Crypto::LoadOrCreateKeyFile(file);
-    s_Keys.persistent = master.has_value();
-    if (!master) {
+    Crypto::KeyLoad load = Crypto::LoadOrCreateKeyFile(file, [&file] { KeepUnopenedValues(file); });
+    std::string master;
+    if (load.Usable()) {
+      s_Keys.persistent = true;
+      master = std::move(load.key);
+    } else {
+      if (load.state == Crypto::KeyLoad::State::Unreadable) {
+        // The key may still open everything: nothing sealed under it may be replaced this run.
+        Prefs::Freeze();
+        DataFolder::ReportUnreadable(file, load.reason);
+      }
       Log::Error("enciphered preferences use a key for this run only; they will not survive it");
       master = Crypto::RandomBytes(Crypto::KEY_SIZE);
     }
-    s_Keys.values = FromHex(Crypto::KeyedHash(*master, "values"));
-    s_Keys.names = FromHex(Crypto::KeyedHash(*master, "names"));
+    s_Keys.values = FromHex(Crypto::KeyedHash(master, "values"));
+    s_Keys.names = FromHex(Crypto::KeyedHash(master, "names"));
   }
   return s_Keys;
 }
@@ -67,7 +95,7 @@ std::string SecurePrefs::StoredName(const std::string& key) {
   std::string text = m_Label;
   text += '\0';
   text += key;
-  return "~" + m_Label + "." + Crypto::KeyedHash(Material().names, text).substr(0, 40);
+  return SEALED_PREFIX + m_Label + "." + Crypto::KeyedHash(Material().names, text).substr(0, 40);
 }
 
 void SecurePrefs::Put(const std::string& key, char type, const std::string& text) {
@@ -80,13 +108,28 @@ void SecurePrefs::Put(const std::string& key, char type, const std::string& text
     Log::Error("an enciphered preference could not be written");
 }
 
-std::optional<std::string> SecurePrefs::Take(const std::string& key, char type) {
+SecurePrefs::Stored SecurePrefs::Read(const std::string& key, char type) {
+  Stored out;
   const std::string name = StoredName(key);
-  if (!Prefs::HasKey(name)) return std::nullopt;
-  auto plain = Crypto::Open(Material().values, Prefs::GetString(name), name);
-  if (!plain || plain->empty() || (*plain)[0] != type) return std::nullopt;
-  return plain->substr(1);
+  if (!Prefs::HasKey(name)) return out;
+  out.sealed = Prefs::GetString(name);
+  auto plain = Crypto::Open(Material().values, out.sealed, name);
+  if (!plain || plain->empty() || (*plain)[0] != type) {
+    out.state = Stored::State::Damaged;
+    return out;
+  }
+  out.state = Stored::State::Ok;
+  out.text = plain->substr(1);
+  return out;
 }
+
+std::optional<std::string> SecurePrefs::Take(const std::string& key, char type) {
+  Stored stored = Read(key, type);
+  if (stored.state != Stored::State::Ok) return std::nullopt;
+  return std::move(stored.text);
+}
+
+SecurePrefs::Stored SecurePrefs::ReadString(const std::string& key) { return Read(key, 's'); }
 
 void SecurePrefs::SetInt(const std::string& key, int value) { Put(key, 'i', std::to_string(value)); }
 

@@ -7,6 +7,10 @@ namespace engine {
 
 class Application {
 public:
+  // The application's name for people ("Game" until the application sets its own); the data
+  // folder is named after it in lower case.
+  static const std::string& name() { return s_Name; }
+  static void SetName(std::string name) { s_Name = std::move(name); }
   static const std::string& version() { return s_Version; }
   static const std::string& identifier() { return s_Identifier; }
   static std::string platform() { return "Linux"; }
@@ -29,7 +33,8 @@ public:
 
 private:
   static inline std::string s_Version = "0.1.0";
-  static inline std::string s_Identifier = "com.sorrel.companion";
+  static inline std::string s_Name = "Game";
+  static inline std::string s_Identifier = "com.example.game";
   static inline int s_TargetFrameRate = 60;
 };
 

@@ -127,10 +127,13 @@ TEST_F(DataControllerTest, DamagedRecordIsKeptAndAFreshOneUsed) {
   store->recordWrites = 0;
   Boot();
   EXPECT_EQ(ZEV::Pool::Get<ZEV::PlayerSecret>()->session, 1);
-  EXPECT_EQ(store->GetString("PlayerData.corrupt", ""), damaged);
+  const auto kept = store->BackupNames("PlayerData");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].rfind("PlayerData.corrupt.", 0), 0u);
+  EXPECT_EQ(store->GetString(kept[0], ""), damaged);
   ZEV::EventController::RaiseEvent(ZEV::EventList::SAVE_DATA);
   app->Step(0.1f);
-  EXPECT_EQ(store->GetString("PlayerData.corrupt", ""), damaged);  // survives the next save
+  EXPECT_EQ(store->GetString(kept[0], ""), damaged);  // survives the next save
   for (const auto& line : logs) EXPECT_EQ(line.message.find("listGirlFriend"), std::string::npos);
 }
 

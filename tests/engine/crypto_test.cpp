@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/io/Backups.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
@@ -56,23 +57,65 @@ TEST(CryptoKeyFile, CreatedOnceUserOnlyAndDamagedFileReplaced) {
   engine::Log::SetEcho(false);
   const auto dir = TempDir("key");
   const auto file = dir / "prefs.key";
+  using State = engine::Crypto::KeyLoad::State;
   auto first = engine::Crypto::LoadOrCreateKeyFile(file);
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->size(), 32u);
+  ASSERT_EQ(first.state, State::Created);
+  EXPECT_EQ(first.key.size(), 32u);
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  EXPECT_EQ(engine::Crypto::LoadOrCreateKeyFile(file), first);
+  auto again = engine::Crypto::LoadOrCreateKeyFile(file);
+  EXPECT_EQ(again.state, State::Loaded);
+  EXPECT_EQ(again.key, first.key);
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-  EXPECT_EQ(engine::Crypto::LoadOrCreateKeyFile(file), first);
+  EXPECT_EQ(engine::Crypto::LoadOrCreateKeyFile(file).key, first.key);
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   std::ofstream(file) << "not a key";
-  auto replaced = engine::Crypto::LoadOrCreateKeyFile(file);
-  ASSERT_TRUE(replaced);
-  EXPECT_NE(replaced, first);
-  EXPECT_TRUE(fs::exists(dir / "prefs.key.damaged"));
+  int warned = 0;
+  auto replaced = engine::Crypto::LoadOrCreateKeyFile(file, [&] { ++warned; });
+  ASSERT_EQ(replaced.state, State::Created);
+  EXPECT_NE(replaced.key, first.key);
+  EXPECT_EQ(warned, 1) << "the caller hears of a new key before it is made";
+  const auto kept = engine::Backups::List(file, "damaged");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(engine::Files::ReadAll(kept[0]), "not a key");
   fs::remove_all(dir);
+  engine::Log::SetEcho(true);
+}
+
+// Ways a file can be there and yet not readable; the mode one does not bind root.
+struct Unreadable {
+  const char* name;
+  void (*make)(const fs::path& file);
+};
+const Unreadable UNREADABLE[] = {
+    {"a folder in its place", [](const fs::path& f) { fs::create_directory(f); }},
+    {"a link that loops", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
+    {"no read permission", [](const fs::path& f) {
+       std::ofstream(f) << "secret";
+       fs::permissions(f, fs::perms::none, fs::perm_options::replace);
+     }},
+};
+
+TEST(CryptoKeyFile, AKeyThatCannotBeReadIsNeverReplaced) {
+  engine::Log::SetEcho(false);
+  for (const Unreadable& kind : UNREADABLE) {
+    if (std::string(kind.name) == "no read permission" && ::geteuid() == 0) continue;
+    SCOPED_TRACE(kind.name);
+    const auto dir = TempDir("key-unreadable");
+    const auto file = dir / "prefs.key";
+    kind.make(file);
+    int warned = 0;
+    const auto load = engine::Crypto::LoadOrCreateKeyFile(file, [&] { ++warned; });
+    EXPECT_EQ(load.state, engine::Crypto::KeyLoad::State::Unreadable);
+    EXPECT_FALSE(load.reason.empty());
+    EXPECT_TRUE(load.key.empty());
+    EXPECT_EQ(warned, 0);
+    EXPECT_TRUE(engine::Backups::List(file, "damaged").empty());
+    EXPECT_TRUE(fs::is_symlink(file) || fs::exists(file)) << "still in place";
+    fs::remove_all(dir);
+  }
   engine::Log::SetEcho(true);
 }
 
