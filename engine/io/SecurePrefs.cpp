@@ -14,9 +14,11 @@
 namespace engine {
 
 struct SecurePrefs::Keys {
-  std::filesystem::path file;  // where they came from
-  std::string values;          // AES key
-  std::string names;           // HMAC key for stored names
+  std::filesystem::path file;   // where they came from
+  std::filesystem::path prefs;  // the preference file the names key was read from
+  std::string values;           // AES key
+  std::string names;            // HMAC key for stored names
+  std::string derivedNames;     // the names key the master key gives (files without a recorded one)
   bool persistent = false;
 };
 
@@ -25,6 +27,21 @@ namespace {
 // Every store's stored names start with this, so the preference file tells whether it holds
 // anything sealed.
 constexpr const char* SEALED_PREFIX = "~";
+// The key of the stored names, kept in the preference file itself. It only says which entry is
+// which (the key names are no secret of the game's); keeping it beside the values lets a value
+// sealed under another key still be found under its name and reported as damaged, instead of
+// every name changing with the key and everything reading as never stored.
+constexpr const char* NAMES_ENTRY = "#sealed-ids";
+
+std::string ToHex(const std::string& bytes) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += HEX[c >> 4];
+    out += HEX[c & 0xF];
+  }
+  return out;
+}
 
 // A new key is about to be made: what the preference file holds sealed under the old one could
 // never be opened again, so the file as it is on disk is copied aside first.
@@ -56,7 +73,15 @@ std::string FromHex(const std::string& hex) {
 
 SecurePrefs::SecurePrefs(std::string label) : m_Label(std::move(label)) {}
 
-void SecurePrefs::SetKeyFile(std::filesystem::path file) { KeyFileOverride() = std::move(file); }
+SecurePrefs::Keys& SecurePrefs::Loaded() {
+  static Keys s_Keys;
+  return s_Keys;
+}
+
+void SecurePrefs::SetKeyFile(std::filesystem::path file) {
+  KeyFileOverride() = std::move(file);
+  Loaded() = Keys{};  // the next use reads the key file again, as a new run would
+}
 
 std::filesystem::path SecurePrefs::KeyFile() {
   return KeyFileOverride().empty() ? Paths::DataFile("prefs.key") : KeyFileOverride();
@@ -64,11 +89,16 @@ std::filesystem::path SecurePrefs::KeyFile() {
 
 const SecurePrefs::Keys& SecurePrefs::Material() {
   // One key set per key file for the whole process; reloaded when tests switch the file.
-  static Keys s_Keys;
+  Keys& s_Keys = Loaded();
   const auto file = KeyFile();
+  if (!s_Keys.values.empty() && s_Keys.file == file && s_Keys.prefs != Prefs::File()) {
+    s_Keys.prefs = Prefs::File();
+    s_Keys.names = NamesKey(s_Keys.derivedNames);
+  }
   if (s_Keys.values.empty() || s_Keys.file != file) {
     s_Keys = Keys{};
     s_Keys.file = file;
+    s_Keys.prefs = Prefs::File();
     Crypto::KeyLoad load = Crypto::LoadOrCreateKeyFile(file, [&file] { KeepUnopenedValues(file); });
     std::string master;
     if (load.Usable()) {
@@ -84,9 +114,16 @@ const SecurePrefs::Keys& SecurePrefs::Material() {
       master = Crypto::RandomBytes(Crypto::KEY_SIZE);
     }
     s_Keys.values = FromHex(Crypto::KeyedHash(master, "values"));
-    s_Keys.names = FromHex(Crypto::KeyedHash(master, "names"));
+    s_Keys.derivedNames = FromHex(Crypto::KeyedHash(master, "names"));
+    s_Keys.names = NamesKey(s_Keys.derivedNames);
   }
   return s_Keys;
+}
+
+std::string SecurePrefs::NamesKey(const std::string& derived) {
+  const std::string stored = Prefs::GetString(NAMES_ENTRY, "");
+  if (stored.size() == 64 && stored.find_first_not_of("0123456789abcdef") == std::string::npos) return FromHex(stored);
+  return derived;
 }
 
 bool SecurePrefs::Init() { return Material().persistent; }
@@ -100,6 +137,7 @@ std::string SecurePrefs::StoredName(const std::string& key) {
 
 void SecurePrefs::Put(const std::string& key, char type, const std::string& text) {
   const std::string name = StoredName(key);
+  if (!Prefs::HasKey(NAMES_ENTRY)) Prefs::SetString(NAMES_ENTRY, ToHex(Material().names));
   std::string plain(1, type);
   plain += text;
   if (auto sealed = Crypto::Seal(Material().values, plain, name))

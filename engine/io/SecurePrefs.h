@@ -47,13 +47,18 @@ public:
   bool HasKey(const std::string& key);
   void DeleteKey(const std::string& key);
 
-  // The key file (default: "prefs.key" in the data folder). Tests point it into their folder.
+  // The key file (default: "prefs.key" in the data folder). Tests point it into their folder;
+  // setting it also forgets the key read so far.
   static void SetKeyFile(std::filesystem::path file);
   static std::filesystem::path KeyFile();
 
 private:
   struct Keys;
+  static Keys& Loaded();
   const Keys& Material();
+  // The names key recorded in the preference file, else derived (that of a file written before
+  // names were recorded, or of a new one).
+  static std::string NamesKey(const std::string& derived);
   std::string StoredName(const std::string& key);
   void Put(const std::string& key, char type, const std::string& text);
   Stored Read(const std::string& key, char type);

@@ -7,6 +7,7 @@
 
 #include "engine/io/Backups.h"
 #include "engine/io/Crypto.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SecurePrefs.h"
@@ -151,6 +152,117 @@ TEST(CryptoSecurePrefs, RoundTripsNeverWrittenIsDefaultAndHidesNames) {
   engine::Prefs::SetFile({});
   engine::SecurePrefs::SetKeyFile({});
   fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A data folder with a preference file and a key, and one enciphered value in it.
+struct SealedFolder {
+  explicit SealedFolder(const char* name) : dir(TempDir(name)) {
+    engine::Log::SetEcho(false);
+    engine::Prefs::SetFile(dir / "prefs.json");
+    engine::SecurePrefs::SetKeyFile(dir / "prefs.key");
+    engine::SecurePrefs store("secure");
+    store.SetString("PlayerData", R"({"session":3})");
+    EXPECT_TRUE(engine::Prefs::Save());
+    sealed = store.ReadString("PlayerData").sealed;
+  }
+  ~SealedFolder() {
+    engine::DataFolder::SetUnreadableHandler(nullptr);
+    engine::Prefs::SetFile({});
+    engine::SecurePrefs::SetKeyFile({});
+    fs::remove_all(dir);
+    engine::Log::SetEcho(true);
+  }
+  // Starts again from what is on disk, as a new run would.
+  engine::SecurePrefs::Stored Reopen() {
+    engine::SecurePrefs::SetKeyFile({});
+    engine::Prefs::SetFile(dir / "prefs.json");
+    engine::SecurePrefs::SetKeyFile(dir / "prefs.key");
+    return engine::SecurePrefs("secure").ReadString("PlayerData");
+  }
+  void Replace(const std::string& from, const std::string& to) {
+    auto text = *engine::Files::ReadAll(dir / "prefs.json");
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), to);
+    ASSERT_TRUE(engine::Files::WriteAtomic(dir / "prefs.json", text));
+  }
+  fs::path dir;
+  std::string sealed;
+};
+
+using Stored = engine::SecurePrefs::Stored;
+
+TEST(CryptoSecurePrefs, AValueThatDoesNotOpenIsDamagedNotAbsent) {
+  {
+    SealedFolder f("sealed-byte");
+    std::string changed = f.sealed;
+    changed[changed.size() / 2] = changed[changed.size() / 2] == 'A' ? 'B' : 'A';
+    f.Replace(f.sealed, changed);
+    const Stored read = f.Reopen();
+    EXPECT_EQ(read.state, Stored::State::Damaged) << "one changed byte";
+    EXPECT_EQ(read.sealed, changed) << "the stored bytes as they are, for a backup";
+    EXPECT_EQ(engine::SecurePrefs("secure").GetString("PlayerData", "dflt"), "dflt");
+  }
+  {
+    SealedFolder f("sealed-other-key");
+    const std::string key = *engine::Files::ReadAll(f.dir / "prefs.key");
+    const std::string other = engine::Crypto::Base64Encode(engine::Crypto::RandomBytes(32)) + "\n";
+    ASSERT_TRUE(engine::Files::WriteAtomic(f.dir / "prefs.key", other));
+    const Stored read = f.Reopen();
+    EXPECT_EQ(read.state, Stored::State::Damaged) << "sealed under another key";
+    EXPECT_EQ(read.sealed, f.sealed);
+    EXPECT_TRUE(engine::Backups::List(f.dir / "prefs.json", "unopened").empty()) << "the key was there";
+  }
+  {
+    SealedFolder f("sealed-empty");
+    engine::SecurePrefs("secure").SetString("PlayerData", "");
+    const Stored read = engine::SecurePrefs("secure").ReadString("PlayerData");
+    EXPECT_EQ(read.state, Stored::State::Ok);
+    EXPECT_EQ(read.text, "");
+    EXPECT_EQ(engine::SecurePrefs("secure").ReadString("never").state, Stored::State::Absent);
+  }
+}
+
+TEST(CryptoSecurePrefs, ALostKeyFirstGetsThePreferencesCopiedAside) {
+  for (const bool truncated : {false, true}) {
+    SCOPED_TRACE(truncated ? "key truncated" : "key deleted");
+    SealedFolder f("sealed-lost-key");
+    const std::string before = *engine::Files::ReadAll(f.dir / "prefs.json");
+    if (truncated) {
+      const std::string key = *engine::Files::ReadAll(f.dir / "prefs.key");
+      ASSERT_TRUE(engine::Files::WriteAtomic(f.dir / "prefs.key", key.substr(0, 10)));
+    } else {
+      fs::remove(f.dir / "prefs.key");
+    }
+    const Stored read = f.Reopen();
+    EXPECT_EQ(read.state, Stored::State::Damaged);
+    const auto copies = engine::Backups::List(f.dir / "prefs.json", "unopened");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(engine::Files::ReadAll(copies[0]), before) << "the preferences as they were";
+    EXPECT_EQ(engine::Backups::List(f.dir / "prefs.key", "damaged").size(), truncated ? 1u : 0u);
+    EXPECT_TRUE(engine::SecurePrefs("secure").Init()) << "a new key was made";
+  }
+}
+
+TEST(CryptoSecurePrefs, AnUnreadableKeyIsReportedAndThePreferencesAreNotWritten) {
+  SealedFolder f("sealed-unreadable-key");
+  const std::string before = *engine::Files::ReadAll(f.dir / "prefs.json");
+  fs::remove(f.dir / "prefs.key");
+  fs::create_directory(f.dir / "prefs.key");
+  std::vector<std::string> reported;
+  engine::DataFolder::SetUnreadableHandler(
+      [&](const fs::path& file, const std::string&) { reported.push_back(file.filename().string()); });
+  const Stored read = f.Reopen();
+  EXPECT_EQ(reported, std::vector<std::string>{"prefs.key"});
+  EXPECT_NE(read.state, Stored::State::Ok);
+  engine::SecurePrefs("secure").SetString("PlayerData", "fresh");
+  EXPECT_FALSE(engine::Prefs::Save());
+  EXPECT_EQ(engine::Files::ReadAll(f.dir / "prefs.json"), before);
+  EXPECT_TRUE(fs::is_directory(f.dir / "prefs.key"));
 }
 
 }  // namespace
