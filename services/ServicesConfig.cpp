@@ -38,12 +38,15 @@ const engine::JsonTable<ServicesConfig>& ServicesConfig::JsonTable() {
                                 .Field("versionIOS", &ServicesConfig::versionIOS)
                                 .Field("abTestConfigs", &ServicesConfig::abTestConfigs)
                                 .Field("IsTestNoAnalytic", &ServicesConfig::IsTestNoAnalytic)
+                                .Field("dailyMissionConfigs", &ServicesConfig::dailyMissionConfigs)
                                 .Field("IsNoAds", &ServicesConfig::IsNoAds)
                                 .Field("IsEditorAdsLoaded", &ServicesConfig::IsEditorAdsLoaded)
                                 .Field("EcpmAds", &ServicesConfig::EcpmAds)
                                 .Field("ApplovinConfig", &ServicesConfig::ApplovinConfig)
                                 .Field("OguryConfig", &ServicesConfig::OguryConfig)
                                 .Field("AmazonConfig", &ServicesConfig::AmazonConfig)
+                                .Field("DtaAppId", &ServicesConfig::DtaAppId)
+                                .Field("IsLoginOldNick", &ServicesConfig::IsLoginOldNick)
                                 .Field("remoteCustomEventFirebase", &ServicesConfig::remoteCustomEventFirebase)
                                 .Field("isTestRemoteConfig", &ServicesConfig::isTestRemoteConfig)
                                 .Field("remoteConfigs", &ServicesConfig::remoteConfigs)
@@ -73,6 +76,8 @@ std::shared_ptr<ServicesConfig> ServicesConfig::LoadFromFile(const std::filesyst
     if (table->LoadFromFile(path.parent_path() / config->adjustEventConfigFile)) config->adjustEventConfig = table;
   }
   PlatformConfig tokens{Env(ENV_ATTRIBUTION_ANDROID), Env(ENV_ATTRIBUTION_IOS)};
+  engine::Log::AddSecret(tokens.androidID);
+  engine::Log::AddSecret(tokens.iosID);
   config->adjustConfig = tokens;
   if (const std::string key = Env(ENV_AD_SDK_KEY); !key.empty() && config->ApplovinConfig)
     config->ApplovinConfig->android.appID = config->ApplovinConfig->ios.appID = key;

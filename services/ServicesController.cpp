@@ -7,6 +7,7 @@
 #include "core/EventList.h"
 #include "core/Pool.h"
 #include "core/SaveLog.h"
+#include "core/ScoreModule.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/kernel/Application.h"
@@ -99,6 +100,7 @@ IAnalyticABTestService* ServicesController::ABTest() { Init(); return m_ABTest.g
 IUserLocation* ServicesController::Location() { Init(); return m_Location.get(); }
 ILoginService* ServicesController::Login() { Init(); return m_Login.get(); }
 ILeaderBoardService* ServicesController::LeaderBoard() { Init(); return m_LeaderBoard.get(); }
+IScoreService* ServicesController::Score() { Init(); return m_Score.get(); }
 ServiceData* ServicesController::GetServiceData() { Init(); return m_ServiceData.get(); }
 
 // ---- start-up ----------------------------------------------------------------------------------
@@ -151,13 +153,16 @@ void ServicesController::InitServices() {
   m_Ads = std::make_unique<AdsMock>(false);
   m_Login = std::make_unique<LoginMock>();
   m_LeaderBoard = std::make_unique<LeaderBoardMock>();
+  m_Score = std::make_unique<ScoreModule>(m_DataSecure.get(), m_LeaderBoard.get());
   m_ABTest = std::make_unique<AnalyticABTestModule>(m_DataNormal.get());
 
   const bool isAndroid = config->IsAndroid();
   if (IsEditor() || config->IsTestNoAnalytic) {
     m_ListAnalytics.push_back(std::make_unique<AnalyticEventMock>());
   } else {
-    m_ListAnalytics.push_back(std::make_unique<FBAnalyticEvent>());
+    auto social = std::make_unique<FBAnalyticEvent>();
+    m_FBAnalytic = social.get();
+    m_ListAnalytics.push_back(std::move(social));
     std::vector<std::string> ignore;
     if (config->adjustEventConfig)
       for (const auto& row : config->adjustEventConfig->listData)
@@ -196,8 +201,9 @@ void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
   m_ListAnalytics.push_back(std::move(adjust));
 
   m_SetUpFacebook = std::make_unique<SetUpFacebookModule>();
-  m_SetUpFacebook->Init([this, alive = std::weak_ptr<bool>(m_Alive), isHaveIDFA](bool) {
+  m_SetUpFacebook->Init([this, alive = std::weak_ptr<bool>(m_Alive), isHaveIDFA](bool ok) {
     if (alive.expired()) return;
+    if (!ok && m_FBAnalytic) m_FBAnalytic->SetUpFailed();
     auto& social = engine::PlatformSdks::Social();
     social.SetAdvertiserTrackingEnabled(isHaveIDFA);
     social.SetAdvertiserIdCollectionEnabled(isHaveIDFA);

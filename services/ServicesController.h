@@ -37,6 +37,7 @@ namespace ZEV {
 class AdjustAnalyticModule;
 class AnalyticEvent;
 class EventCountModule;
+class FBAnalyticEvent;
 class FirebaseAnalyticModule;
 class IAdsService;
 class IAnalyticABTestService;
@@ -45,6 +46,7 @@ class IDataService;
 class IJsonService;
 class ITimeService;
 class ILeaderBoardService;
+class IScoreService;
 class ILoginService;
 class ISetUpSdkService;
 class ITimeServer;
@@ -106,6 +108,7 @@ public:
   IUserLocation* Location();
   ILoginService* Login();
   ILeaderBoardService* LeaderBoard();
+  IScoreService* Score();
   ServiceData* GetServiceData();
 
   FirebaseAnalyticModule* FirebaseAnalytic() const { return m_FirebaseAnalytic; }
@@ -160,6 +163,18 @@ public:
   // The A/B report of a drawn variant: pushes the test's event, sets "AB_Version", stores the version.
   void ReportAbTest(const std::string& keyName, const std::string& variantName);
 
+  // Call the action when it (or obj) is there.
+  static void SafeInvoke(const std::function<void()>& action) {
+    if (action) action();
+  }
+  template <typename T>
+  static void DoActionIfNotNull(T* obj, const std::function<void(T*)>& action) {
+    if (obj && action) action(obj);
+  }
+  // Phone-only hooks with nothing to do here.
+  void OpenAppSetingIos() {}
+  void AddListMilestoneAd(RevAdType, const std::vector<int>&) {}
+
   static int GetIntDeviceVerion(const std::string& version);
   static std::string MyEscapeURL(const std::string& url);
   // The number of a variant name's third "_" segment without its first character; 1 when absent.
@@ -191,6 +206,7 @@ private:
   std::unique_ptr<EventCountModule> m_EventCount;
   std::unique_ptr<RetentionModule> m_Retention;
   FirebaseAnalyticModule* m_FirebaseAnalytic = nullptr;
+  FBAnalyticEvent* m_FBAnalytic = nullptr;  // the social SDK output, when one was made
   std::map<RevAdType, std::vector<int>> m_DictListMilestoneAd;
   std::shared_ptr<engine::ReviewInfo> m_PlayReviewInfo;
   std::string m_UserIDFA;
@@ -204,6 +220,7 @@ private:
   std::unique_ptr<ITimeServer> m_TimeServer;
   std::unique_ptr<IAdsService> m_Ads;
   std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
+  std::unique_ptr<IScoreService> m_Score;
   std::unique_ptr<IUserLocation> m_Location;
   std::unique_ptr<IAnalyticABTestService> m_ABTest;
   std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;

@@ -104,6 +104,7 @@ const SecurePrefs::Keys& SecurePrefs::Material() {
     if (load.Usable()) {
       s_Keys.persistent = true;
       master = std::move(load.key);
+      Log::AddSecret(Crypto::Base64Encode(master));  // the key file's text
     } else {
       if (load.state == Crypto::KeyLoad::State::Unreadable) {
         // The key may still open everything: nothing sealed under it may be replaced this run.

@@ -157,7 +157,11 @@ TEST_F(DataControllerTest, SecretsAreNotLogged) {
   ZEV::EventController::RaiseEvent(ZEV::EventList::SAVE_DATA);
   app->Step(0.1f);
   EXPECT_EQ(ZEV::Pool::Get<ZEV::PlayerSecret>()->accessToken, "tok-do-not-log");
+  // The loaded token is known to the log: a line that carries it, in whatever words, is masked.
+  engine::Log::Warning("request failed for tok-do-not-log");
   for (const auto& line : logs) EXPECT_EQ(line.message.find("tok-do-not-log"), std::string::npos);
+  EXPECT_EQ(logs.back().message, "request failed for " + engine::Log::SECRET_MASK);
+  engine::Log::ClearSecrets();
 }
 
 }  // namespace
