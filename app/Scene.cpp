@@ -42,8 +42,10 @@
 #include "engine/platform/DesktopAdMediationSdk.h"
 #include "engine/platform/PlatformSdks.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "home/LoadingGroup.h"
 #include "home/PopupMaintenance.h"
 #include "home/PopupNoInternet.h"
@@ -73,12 +75,13 @@ constexpr int ADS_SORTING_ORDER = TOAST_SORTING_ORDER + 10;
 void ChooseServer(const CommandLine& cl, ServicesController* hub) {
   API::ApplySettingsFile((engine::Paths::DataDir() / "settings.json").string());
   std::string choice = !cl.server.empty() ? cl.server : API::SETTINGS_SERVER();
-  if (!choice.empty() && !API::UseServer(choice)) {
+  // Only the command line's choice beats a developer's stored override.
+  if (!choice.empty() && !API::UseServer(choice, !cl.server.empty())) {
     engine::Log::Error("\"server\" in settings.json is no known server and no http(s) address; LOCAL is used");
     choice.clear();
   }
   if (choice.empty()) {
-    API::UseServer("LOCAL");
+    API::UseServer("LOCAL", false);
     engine::Log::Info("Backend: LOCAL at " + API::BASE() +
                       " (the default; --server NAME|URL or \"server\" in settings.json choose another)");
   } else {
@@ -126,7 +129,10 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
 void BuildScreens(engine::Scene& scene) {
   engine::ui::Canvas* canvas = engine::ui::CreateCanvas(scene, "UI");
   engine::Node* root = canvas->GetNode();
-  root->AddComponent<UIGroup>()->canvas = canvas;
+  auto* group = root->AddComponent<UIGroup>();
+  group->canvas = canvas;
+  group->canvasScaler = root->GetComponent<engine::ui::CanvasScaler>();
+  group->eventSystem = engine::ui::UiSystem::Current() ? &engine::ui::UiSystem::Current()->Events() : nullptr;
   ScreenStart::Create(root);
   ScreenNewGF2::Create(root);
   ScreenNewGirlFriend::Create(root);

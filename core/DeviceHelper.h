@@ -1,6 +1,6 @@
 #pragma once
-// Whether the device is a tablet, computed once per run. Only phones and tablets (Android or
-// iPhone) can be tablets; a desktop never is.
+// Whether the device is a tablet, computed once per run from the window's size and the display's
+// density. Only phones and tablets (Android or iPhone) can be tablets; a desktop never is.
 namespace ZEV {
 
 class DeviceHelper {
@@ -9,6 +9,9 @@ public:
   // The rule itself: a longer side of at least 800 pixels on a phone platform and a diagonal of at
   // least 6.5 inches. A density of 0 or less is not a tablet.
   static bool IsTabletScreen(int width, int height, float dpi, bool isPhonePlatform);
+
+  // Forgets the computed answer (tests).
+  static void ResetForTests() { m_IsCheckedTablet = false; }
 
 private:
   static inline bool m_IsTablet = false;

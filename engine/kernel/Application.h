@@ -13,7 +13,9 @@ public:
   static void SetName(std::string name) { s_Name = std::move(name); }
   static const std::string& version() { return s_Version; }
   static const std::string& identifier() { return s_Identifier; }
-  static std::string platform() { return "Linux"; }
+  static const std::string& platform() { return s_Platform; }
+  // Tests stand in for a phone platform ("Android", "IPhonePlayer").
+  static void SetPlatform(std::string platform) { s_Platform = std::move(platform); }
   static bool isEditor() { return false; }
   static std::string persistentDataPath();  // the data folder (engine::Paths)
   static int targetFrameRate() { return s_TargetFrameRate; }
@@ -34,6 +36,7 @@ public:
 private:
   static inline std::string s_Version = "0.1.0";
   static inline std::string s_Name = "Game";
+  static inline std::string s_Platform = "Linux";
   static inline std::string s_Identifier = "com.example.game";
   static inline int s_TargetFrameRate = 60;
 };

@@ -136,6 +136,7 @@ TEST_F(ConfigTest, TheHubBuildsTheScoreServiceOverItsEncipheredStoreAndLeaderboa
   ServicesController::DoActionIfNotNull<ServicesController>(hub, [&](ServicesController*) { ++calls; });
   ServicesController::DoActionIfNotNull<ServicesController>(nullptr, [&](ServicesController*) { ++calls; });
   EXPECT_EQ(calls, 2);
+  engine::Dispatcher::Main().Drain();  // the SDK answers the awake asked for, while their askers live
 }
 
 TEST_F(ConfigTest, TheSpreadsheetRequestCarriesItsSettingsNotConstants) {
