@@ -137,6 +137,14 @@ TEST_F(DataControllerTest, DamagedRecordIsKeptAndAFreshOneUsed) {
   for (const auto& line : logs) EXPECT_EQ(line.message.find("listGirlFriend"), std::string::npos);
 }
 
+TEST_F(DataControllerTest, AnEmptyStoredRecordCountsAsNothingStored) {
+  store->SetString(ZEV::DataController::PLAYER_DATA_KEY, "");  // what the developer reset writes
+  Boot();
+  EXPECT_EQ(ZEV::Pool::Get<ZEV::PlayerSecret>()->session, 1);
+  EXPECT_TRUE(store->BackupNames("PlayerData").empty());
+  for (const auto& line : logs) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
+}
+
 TEST_F(DataControllerTest, SlotRaiseAsksForOneSave) {
   Boot();
   auto* player = ZEV::Pool::Get<ZEV::PlayerSecret>();
