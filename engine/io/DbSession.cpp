@@ -242,6 +242,17 @@ void DbSession::Checkpoint() {
 
 std::string DbSession::JournalMode() { return Scalar("PRAGMA journal_mode").AsText().value_or(""); }
 
+bool DbSession::SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
 std::string DbSession::QuoteName(std::string_view name) {
   std::string out = "\"";
   for (char c : name) {

@@ -6,18 +6,6 @@ namespace engine {
 
 namespace {
 std::string Q(std::string_view name) { return DbSession::QuoteName(name); }
-
-// SQLite's own rule for names: ASCII letters compare without regard to case.
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 }  // namespace
 
 DbTable::DbTable(std::string name, std::string key, std::vector<DbColumn> columns)
@@ -48,7 +36,7 @@ int DbTable::Ensure(DbSession& session) const {
   int added = 0;
   for (const DbColumn& c : m_Columns) {
     const bool present = std::any_of(existing.begin(), existing.end(), [&](const DbColumnInfo& e) {
-      return SameName(e.name, c.name);
+      return DbSession::SameName(e.name, c.name);
     });
     if (present) continue;
     session.Execute("ALTER TABLE " + Q(m_Name) + " ADD COLUMN " + Q(c.name) + " " + c.declaredType);
