@@ -41,8 +41,10 @@ const engine::JsonTable<ServicesConfig>& ServicesConfig::JsonTable() {
                                 .Field("dailyMissionConfigs", &ServicesConfig::dailyMissionConfigs)
                                 .Field("IsNoAds", &ServicesConfig::IsNoAds)
                                 .Field("IsEditorAdsLoaded", &ServicesConfig::IsEditorAdsLoaded)
+                                .Field("AppodealConfig", &ServicesConfig::AppodealConfig)
                                 .Field("EcpmAds", &ServicesConfig::EcpmAds)
                                 .Field("ApplovinConfig", &ServicesConfig::ApplovinConfig)
+                                .Field("IronSourceConfig", &ServicesConfig::IronSourceConfig)
                                 .Field("OguryConfig", &ServicesConfig::OguryConfig)
                                 .Field("AmazonConfig", &ServicesConfig::AmazonConfig)
                                 .Field("DtaAppId", &ServicesConfig::DtaAppId)
@@ -79,8 +81,10 @@ std::shared_ptr<ServicesConfig> ServicesConfig::LoadFromFile(const std::filesyst
   engine::Log::AddSecret(tokens.androidID);
   engine::Log::AddSecret(tokens.iosID);
   config->adjustConfig = tokens;
-  if (const std::string key = Env(ENV_AD_SDK_KEY); !key.empty() && config->ApplovinConfig)
-    config->ApplovinConfig->android.appID = config->ApplovinConfig->ios.appID = key;
+  const std::string adKey = Env(ENV_AD_SDK_KEY);
+  engine::Log::AddSecret(adKey);
+  if (!adKey.empty() && config->ApplovinConfig)
+    config->ApplovinConfig->android.appID = config->ApplovinConfig->ios.appID = adKey;
   return config;
 }
 

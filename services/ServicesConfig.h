@@ -53,8 +53,10 @@ public:
   std::vector<std::shared_ptr<DailyMissionConfig>> dailyMissionConfigs;  // no reader
   bool IsNoAds = false;
   bool IsEditorAdsLoaded = false;
+  std::shared_ptr<AdsConfig> AppodealConfig;  // no reader
   std::vector<std::shared_ptr<EcpmAdConfig>> EcpmAds;
   std::shared_ptr<AdsConfig> ApplovinConfig;
+  std::shared_ptr<AdsConfig> IronSourceConfig;  // no reader
   std::shared_ptr<OguryAdsConfig> OguryConfig;
   std::shared_ptr<ZEV::AmazonConfig> AmazonConfig;
   std::string DtaAppId;           // no reader

@@ -237,3 +237,28 @@ TEST_F(DataSafety, TheFolderIsTheUsersOnlyAndUnfinishedWritesAreCleared) {
 }
 
 }  // namespace
+
+namespace {
+
+// Quitting while the database worker still has the table set-up queued: the run drains and joins
+// it before the process ends, so nothing settles into an object that is already gone.
+TEST(QuitDuringStartUp, EndsCleanlyWithTheDatabaseWorkQueued) {
+  if (GameProcess::Executable().empty()) GTEST_SKIP() << "the game executable was not built";
+  // The store opens a few frames into start-up; quitting on each frame around it catches the run
+  // with the table set-up still queued or running on the worker.
+  int opened = 0;
+  for (int frames = 18; frames <= 32; ++frames) {
+    SCOPED_TRACE(frames);
+    sorrel_test::TempDataDir dir{"quit"};
+    std::string errors;
+    EXPECT_EQ(GameProcess::Run(dir.Path(), {"--frames", std::to_string(frames), "--server", "http://127.0.0.1:9"},
+                               &errors, dir.Path().parent_path() / (dir.Path().filename().string() + ".err")),
+              0)
+        << errors;
+    EXPECT_EQ(errors.find("still running at the end of the run"), std::string::npos) << errors;
+    opened += fs::exists(dir.Path() / "game.bin") ? 1 : 0;
+  }
+  EXPECT_GT(opened, 0) << "no run got as far as the store";
+}
+
+}  // namespace

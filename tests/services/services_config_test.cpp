@@ -65,6 +65,7 @@ TEST_F(ConfigTest, FieldsWithoutReadersLoadAndNoTokenComesFromTheFile) {
   const auto file = dir.Path() / "services.json";
   std::ofstream(file) << R"({"dailyMissionConfigs":[{"KeyName":"chat_3","ConditionValue":3,"IsCanSkip":true,)"
                       << R"("RewardEarn":20,"SkipCost":5}],"DtaAppId":"dta-1","IsLoginOldNick":true,)"
+                      << R"("AppodealConfig":{"android":{"appID":"ap-1"}},"IronSourceConfig":{"ios":{"appID":"is-1"}},)"
                       << R"("kochavaConfig":{"androidID":"from-the-file"}})";
   const auto config = ServicesConfig::LoadFromFile(file);
   ASSERT_EQ(config->dailyMissionConfigs.size(), 1u);
@@ -76,6 +77,9 @@ TEST_F(ConfigTest, FieldsWithoutReadersLoadAndNoTokenComesFromTheFile) {
   EXPECT_EQ(mission.SkipCost, 5);
   EXPECT_EQ(config->DtaAppId, "dta-1");
   EXPECT_TRUE(config->IsLoginOldNick);
+  ASSERT_TRUE(config->AppodealConfig && config->IronSourceConfig);
+  EXPECT_EQ(config->AppodealConfig->android.appID, "ap-1");
+  EXPECT_EQ(config->IronSourceConfig->ios.appID, "is-1");
   EXPECT_FALSE(config->kochavaConfig) << "app tokens never come from the configuration file";
 }
 
