@@ -190,6 +190,14 @@ void BuildScene(engine::Scene& scene, const CommandLine& commandLine) {
 
 void TearDownScene(engine::Scene& scene) {
   scene.Clear();
+  // Results that arrived for the scene still settle: whatever awaits one (a start-up chain
+  // suspended on the database) then finds its object gone and ends, instead of staying suspended
+  // and holding what it awaits. A follow-up may post again, so a few rounds; the rest is dropped.
+  constexpr int SETTLE_ROUNDS = 8;
+  for (int round = 0; round < SETTLE_ROUNDS; ++round) {
+    SqliteHelper::Close();
+    if (engine::Dispatcher::Main().Drain() == 0) break;
+  }
   SqliteHelper::Close();
   engine::Dispatcher::Main().Discard();
   if (const int left = engine::Worker::LiveCount(); left > 0)
