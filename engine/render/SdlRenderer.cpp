@@ -53,10 +53,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(App& app, const std::string
   return r;
 }
 
-bool SdlRenderer::ShowErrorMessage(const std::string& title, const std::string& message) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
-}
-
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(App& app, int width, int height) {
   if (width <= 0 || height <= 0) {
     Log::Error("renderer: offscreen size must be positive");

@@ -31,9 +31,6 @@ public:
   // An offscreen picture of width x height pixels. Null (and an error logged) on failure.
   static std::unique_ptr<SdlRenderer> CreateOffscreen(App& app, int width = 540, int height = 960);
   ~SdlRenderer() override;
-  // A modal error message on the desktop (no window of ours needed). False when there is no
-  // display to show it on.
-  static bool ShowErrorMessage(const std::string& title, const std::string& message);
 
   int Width() const override;
   int Height() const override;
