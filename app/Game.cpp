@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/DataFolderGuard.h"
 #include "app/FatalStop.h"
 #include "app/Scene.h"
 #include "app/ScriptRunner.h"
@@ -119,6 +120,8 @@ int RunGame(int argc, char** argv) {
   SetFatalStopShowsWindow(!cl.headless);
   if (!cl.dataDir.empty()) engine::Paths::SetDataDir(cl.dataDir);
   CheckDataFolder(cl);
+  // Before anything in the folder is read: a second copy must find it taken and touch nothing.
+  const auto dataFolder = GuardDataFolder();
   const bool logPreference = engine::Prefs::GetInt(_ZEVModules::ModuleController::LOG_ENABLED_KEY, 0) == 1;
   engine::Log::SetConsoleLevel(cl.ConsoleLevel(logPreference));
 
@@ -168,7 +171,7 @@ int RunGame(int argc, char** argv) {
     if (!platform.renderer || !platform.renderer->SaveScreenshot(cl.screenshot)) code = 1;
   }
   app.Quit();
-  app.GetScene().Clear();  // components go before the systems they registered with
+  TearDownScene(app.GetScene());  // components go before the systems they registered with
   return code;
 }
 

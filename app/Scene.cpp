@@ -33,17 +33,22 @@
 #include "core/UIGroup.h"
 #include "core/UpdateGroup.h"
 #include "data/GamePlayGroup.h"
+#include "data/SqliteHelper.h"
+#include "engine/async/Worker.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/kernel/Application.h"
+#include "engine/kernel/Dispatcher.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Scene.h"
 #include "engine/platform/DesktopAdMediationSdk.h"
 #include "engine/platform/PlatformSdks.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "home/LoadingGroup.h"
 #include "home/PopupInformation.h"
 #include "home/PopupMaintenance.h"
@@ -85,12 +90,13 @@ constexpr int ADS_SORTING_ORDER = TOAST_SORTING_ORDER + 10;
 void ChooseServer(const CommandLine& cl, ServicesController* hub) {
   API::ApplySettingsFile((engine::Paths::DataDir() / "settings.json").string());
   std::string choice = !cl.server.empty() ? cl.server : API::SETTINGS_SERVER();
-  if (!choice.empty() && !API::UseServer(choice)) {
+  // Only the command line's choice beats a developer's stored override.
+  if (!choice.empty() && !API::UseServer(choice, !cl.server.empty())) {
     engine::Log::Error("\"server\" in settings.json is no known server and no http(s) address; LOCAL is used");
     choice.clear();
   }
   if (choice.empty()) {
-    API::UseServer("LOCAL");
+    API::UseServer("LOCAL", false);
     engine::Log::Info("Backend: LOCAL at " + API::BASE() +
                       " (the default; --server NAME|URL or \"server\" in settings.json choose another)");
   } else {
@@ -149,7 +155,10 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
 void BuildScreens(engine::Scene& scene) {
   engine::ui::Canvas* canvas = engine::ui::CreateCanvas(scene, "UI");
   engine::Node* root = canvas->GetNode();
-  root->AddComponent<UIGroup>()->canvas = canvas;
+  auto* group = root->AddComponent<UIGroup>();
+  group->canvas = canvas;
+  group->canvasScaler = root->GetComponent<engine::ui::CanvasScaler>();
+  group->eventSystem = engine::ui::UiSystem::Current() ? &engine::ui::UiSystem::Current()->Events() : nullptr;
   ScreenStart::Create(root);
   ScreenNewGF2::Create(root);
   ScreenNewGirlFriend::Create(root);
@@ -209,11 +218,27 @@ void BuildAdverts(engine::Scene& scene) {
 }  // namespace
 
 void BuildScene(engine::Scene& scene, const CommandLine& commandLine) {
-  engine::Application::SetProductName("Sorrel");
+  engine::Application::SetName("Sorrel");
   BuildControllers(scene, commandLine);
   BuildScreens(scene);
   BuildGates(scene);
   BuildAdverts(scene);
+}
+
+void TearDownScene(engine::Scene& scene) {
+  scene.Clear();
+  // Results that arrived for the scene still settle: whatever awaits one (a start-up chain
+  // suspended on the database) then finds its object gone and ends, instead of staying suspended
+  // and holding what it awaits. A follow-up may post again, so a few rounds; the rest is dropped.
+  constexpr int SETTLE_ROUNDS = 8;
+  for (int round = 0; round < SETTLE_ROUNDS; ++round) {
+    SqliteHelper::Close();
+    if (engine::Dispatcher::Main().Drain() == 0) break;
+  }
+  SqliteHelper::Close();
+  engine::Dispatcher::Main().Discard();
+  if (const int left = engine::Worker::LiveCount(); left > 0)
+    engine::Log::Error(std::to_string(left) + " worker thread(s) still running at the end of the run");
 }
 
 }  // namespace ZEV

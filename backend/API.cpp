@@ -48,6 +48,7 @@ struct State {
   std::string base;
   std::string baseImage;
   std::string settingsServer;  // the settings file's "server" choice
+  bool chosenForRun = false;  // UseServer (the command line) picked the server for this run
 };
 
 bool IsLoopback(const std::string& address) {
@@ -230,7 +231,7 @@ bool API::ApplySettingsFile(const std::string& path) {
   return true;
 }
 
-bool API::UseServer(const std::string& nameOrUrl) {
+bool API::UseServer(const std::string& nameOrUrl, bool holdsForRun) {
   State& s = S();
   const std::string base = ServerAddress(nameOrUrl);
   if (base.empty()) {
@@ -240,11 +241,19 @@ bool API::UseServer(const std::string& nameOrUrl) {
   const std::string image = Find(s.imageServers, Upper(Trim(nameOrUrl)));
   s.base = base;
   s.baseImage = image.empty() ? base : image;
+  s.chosenForRun = holdsForRun;
   return true;
 }
 
 void API::ApplyStoredOverride() {
   State& s = S();
+  // Settings come in layers (assets, settings file, command line): a server named for this run
+  // wins over one a developer stored in an earlier run.
+  if (s.chosenForRun) {
+    if (engine::Prefs::GetInt(KEY_CHEAT_SERVER, 0) != 0 || !Trim(engine::Prefs::GetString(KEY_CHEAT_SERVER_ADDRESS, "")).empty())
+      engine::Log::Info("the stored developer server is not used: the command line chose the server");
+    return;
+  }
   int index = engine::Prefs::GetInt(KEY_CHEAT_SERVER, 0);
   if (index != 0) {
     auto names = LIST_SERVER_NAME();

@@ -74,8 +74,11 @@ public:
   static bool ApplySettingsFile(const std::string& path);
   // --server NAME|URL: a name of DICT_SERVER (any case) selects it (backend and picture service);
   // an http(s) URL becomes both bases. False (nothing changes) for anything else.
-  static bool UseServer(const std::string& nameOrUrl);
-  // The stored developer override ("CheatServer", then "CheatServerAddress"), applied at start.
+  // The command line's choice holds for the run (holdsForRun): ApplyStoredOverride leaves it in
+  // place. The settings file's choice and the default do not.
+  static bool UseServer(const std::string& nameOrUrl, bool holdsForRun = true);
+  // The stored developer override ("CheatServer", then "CheatServerAddress"), applied at start
+  // unless UseServer chose the server for this run.
   static void ApplyStoredOverride();
 
   // Back to the shipped servers.json (tests).

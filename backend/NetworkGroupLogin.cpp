@@ -14,6 +14,7 @@
 #include "data/GamePlayGroup.h"
 #include "data/PlayerSecret.h"
 #include "engine/kernel/Application.h"
+#include "engine/kernel/Log.h"
 
 namespace ZEV {
 
@@ -180,6 +181,7 @@ engine::Promise<LoginResponse> NetworkGroup::LoginAsync(UnauthorizedPopup unauth
 }
 
 void NetworkGroup::ApplyLogin(const LoginResponse::M_Data& data) {
+  engine::Log::AddSecret(data.accessToken);
   ZEV::Game* game = Pool::Get<ZEV::Game>();
   // The offline mode's placeholder never replaces the stored login of the real backend.
   if (!game->isMorvoServer) {

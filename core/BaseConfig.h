@@ -5,6 +5,7 @@
 #include <concepts>
 #include <string_view>
 
+#include "core/EditorHelper.h"
 #include "core/NamedCache.h"
 #include "engine/kernel/Object.h"
 
@@ -13,7 +14,7 @@ namespace ZEV {
 class BaseConfig : public engine::Object {
 public:
   // Saves a changed asset in the editor tooling; the application has nothing to save.
-  void SetDirtyAndSave() {}
+  void SetDirtyAndSave() { EditorHelper::SetDirtyAndSave(this); }
 
   template <typename T, typename F>
     requires std::invocable<F&>

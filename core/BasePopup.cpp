@@ -34,6 +34,11 @@ engine::ui::RectTransform* BasePopup::MainRect() const {
   return panel ? panel->GetComponent<engine::ui::RectTransform>() : nullptr;
 }
 
+void BasePopup::StopTransition(bool isShow) {
+  ScreenUI::StopTransition(isShow);
+  if (engine::Tweens::Kill(TweenId()) > 0 && isShow) ResetMainPanel(false);
+}
+
 void BasePopup::BeginShow() {
   engine::Tweens::Kill(TweenId());
   SetIsShow(true);

@@ -54,6 +54,8 @@ protected:
   void Awake() override;
   // The close button's action.
   virtual void OnHideClick();
+  // Also the body's grow or shrink animation; an instant show leaves the body at full size.
+  void StopTransition(bool isShow) override;
   void OnDestroy() override;
 
   // Show steps shared by the popup bases: kill the running animation, mark shown, activate the

@@ -38,7 +38,7 @@ void DataController::SaveAll() {
 
 void DataController::LocateController() { ::Controllers::Add<DataController>(this); }
 
-bool DataController::IsActive() { return gameObject() && gameObject()->ActiveSelf(); }
+bool DataController::IsActive() { return gameObject() && gameObject()->ActiveInHierarchy(); }
 
 void DataController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
   if (gameEvent == EventList::SAVE_DATA) m_IsNeedSaveData = true;
@@ -67,6 +67,7 @@ void DataController::LoadData() {
   auto loaded = Store().GetObjectOrBackup<PlayerSecret>(PLAYER_DATA_KEY, current);
   Pool::Set<PlayerSecret>(loaded);
   m_PlayerSecret = loaded;
+  engine::Log::AddSecret(m_PlayerSecret->accessToken);
   m_PlayerSecret->session += 1;
   m_PlayerSecret->lastVersion = engine::Application::version();
   engine::Log::Info("Application.version " + engine::Application::version());

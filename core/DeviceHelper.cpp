@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/kernel/Application.h"
+#include "engine/ui/UiSystem.h"
 
 namespace ZEV {
 
@@ -19,10 +20,11 @@ bool DeviceHelper::IsTabletScreen(int width, int height, float dpi, bool isPhone
 bool DeviceHelper::IsTablet() {
   if (m_IsCheckedTablet) return m_IsTablet;
   m_IsCheckedTablet = true;
-  const std::string platform = engine::Application::platform();
+  const std::string& platform = engine::Application::platform();
   const bool isPhone = platform == "Android" || platform == "IPhonePlayer";
-  // Screen size and density come from a phone platform; a desktop window is never a tablet.
-  m_IsTablet = isPhone && IsTabletScreen(0, 0, 0, isPhone);
+  const engine::ui::UiSystem* ui = engine::ui::UiSystem::Current();
+  const engine::Vec2 size = ui ? ui->ScreenSize() : engine::Vec2{0, 0};
+  m_IsTablet = IsTabletScreen(static_cast<int>(size.x), static_cast<int>(size.y), ui ? ui->ScreenDpi() : 0, isPhone);
   return m_IsTablet;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Whether the device is a tablet, computed once per run. Only phones and tablets (Android or
-// iPhone) can be tablets; a desktop never is.
+// Whether the device is a tablet, computed once per run from the window's size and the display's
+// density. Only phones and tablets (Android or iPhone) can be tablets; a desktop never is.
 #include <optional>
 
 namespace ZEV {
@@ -16,6 +16,9 @@ public:
     m_IsCheckedTablet = isTablet.has_value();
     m_IsTablet = isTablet.value_or(false);
   }
+
+  // Forgets the computed answer (tests).
+  static void ResetForTests() { SetTabletForTests(std::nullopt); }
 
 private:
   static inline bool m_IsTablet = false;

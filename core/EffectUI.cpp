@@ -35,6 +35,13 @@ void EffectUI::RestoreShown(engine::Node* obj, const std::vector<EffectUI*>& eff
       rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y});
 }
 
+void EffectUI::StopTransitions(engine::Node* obj, bool restoreShown) {
+  if (!obj || KillTransitions(obj) == 0 || !restoreShown) return;
+  std::vector<EffectUI*> effects;
+  obj->GetComponents<EffectUI>(effects);
+  RestoreShown(obj, effects);
+}
+
 void EffectUI::DoShowHide(engine::Node* obj, bool isShow, std::function<void(bool)> onDone) {
   if (!obj) {
     if (onDone) onDone(isShow);

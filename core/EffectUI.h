@@ -30,6 +30,9 @@ public:
   static void DoShowHide(engine::Node* obj, bool isShow, std::function<void(bool)> onDone);
   // The tween id of a transition of the action on obj.
   static std::string TweenIdFor(ActionType action, const engine::Node* obj);
+  // Stops whatever transition obj is playing; its completion never comes. With restoreShown, a
+  // transition cut short leaves obj fully shown (alpha 1, slid back in place).
+  static void StopTransitions(engine::Node* obj, bool restoreShown);
 
   // Plays this component's transition in the direction isShow.
   void Run(bool isShow);

@@ -6,12 +6,35 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/IJsonService.h"
 #include "core/JsonDotNetModule.h"
+#include "engine/io/SecurePrefs.h"
 #include "engine/kernel/Log.h"
 
 namespace ZEV {
+
+// What is stored under a key, as a string: nothing, the text, or a value that is there but does
+// not open (an enciphered value changed on disk or sealed under another key).
+struct StoredText {
+  enum class State { Missing, Ok, Damaged };
+  State state = State::Missing;
+  std::string text;  // Ok: the value; Damaged: the stored bytes as they are (never log either)
+
+  static StoredText From(engine::SecurePrefs::Stored stored) {
+    using S = engine::SecurePrefs::Stored::State;
+    StoredText out;
+    if (stored.state == S::Ok) {
+      out.state = State::Ok;
+      out.text = std::move(stored.text);
+    } else if (stored.state == S::Damaged) {
+      out.state = State::Damaged;
+      out.text = std::move(stored.sealed);
+    }
+    return out;
+  }
+};
 
 // What a stored object turned out to be.
 template <typename T>
@@ -21,6 +44,7 @@ struct StoredObject {
   std::shared_ptr<T> value;  // Ok only
   std::string raw;           // the stored text (never log it: records hold tokens)
   std::string error;         // Corrupt only: where it failed
+  int warnings = 0;          // Ok: members of the wrong type that were read leniently
 };
 
 class IDataService {
@@ -49,6 +73,15 @@ public:
   // The stores need no loading: returns without calling callback.
   virtual void Load(std::function<void()> callback) { (void)callback; }
   virtual bool HasKey(const std::string& key) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  // The string stored under key, telling nothing stored from a value that does not open.
+  virtual StoredText ReadText(const std::string& key) {
+    StoredText out;
+    if (!HasKey(key)) return out;
+    out.state = StoredText::State::Ok;
+    out.text = GetString(key, "");
+    return out;
+  }
 
   // Stores the object's JSON text; null stores "null".
   template <typename T>
@@ -61,11 +94,17 @@ public:
   }
 
   // What is stored under key: nothing (an empty text or "null" counts as nothing), an object, or
-  // a text that does not decode as one.
+  // a text that does not decode as one (or does not open).
   template <typename T>
   StoredObject<T> ReadObject(const std::string& key) {
     StoredObject<T> out;
-    out.raw = GetString(key, "");
+    StoredText stored = ReadText(key);
+    out.raw = std::move(stored.text);
+    if (stored.state == StoredText::State::Damaged) {
+      out.state = StoredObject<T>::State::Corrupt;
+      out.error = "the stored value does not open under this install's key";
+      return out;
+    }
     if (out.raw.empty()) return out;
     auto node = engine::Json::Parse(out.raw, &out.error);
     if (!node) {
@@ -88,6 +127,7 @@ public:
     }
     out.state = StoredObject<T>::State::Ok;
     out.value = *decoded.value;
+    out.warnings = decoded.warnings;
     return out;
   }
 
@@ -101,21 +141,40 @@ public:
     return stored.state == StoredObject<T>::State::Ok ? stored.value : defaultValue;
   }
 
-  // For records read at start-up: a stored text that does not decode is copied to key +
-  // ".corrupt" in this store and flushed before anything can overwrite it, and defaultValue is
-  // used; nothing is lost at the next save.
+  // For records read at start-up. A stored text that does not decode (or open) is kept as a
+  // time-stamped backup in this store (KeepBackup) and flushed before anything can overwrite it,
+  // and defaultValue is used. A text that decoded only leniently (members of the wrong type kept
+  // their defaults) is used, and its original is kept the same way.
   template <typename T>
   std::shared_ptr<T> GetObjectOrBackup(const std::string& key, std::shared_ptr<T> defaultValue) {
     auto stored = ReadObject<T>(key);
-    if (stored.state == StoredObject<T>::State::Ok) return stored.value;
+    if (stored.state == StoredObject<T>::State::Ok) {
+      if (stored.warnings > 0) {
+        const std::string name = KeepBackup(key, stored.raw);
+        engine::Log::Warning("stored \"" + key + "\" had " + std::to_string(stored.warnings) +
+                             " member(s) of the wrong type, read with their defaults; the original was kept as \"" +
+                             name + "\"");
+      }
+      return stored.value;
+    }
     if (stored.state == StoredObject<T>::State::Corrupt) {
-      SetString(key + ".corrupt", stored.raw);
-      Save();
-      engine::Log::Error("stored \"" + key + "\" could not be read (" + stored.error + "); it was kept as \"" + key +
-                         ".corrupt\" and a fresh record is used");
+      const std::string name = KeepBackup(key, stored.raw);
+      engine::Log::Error("stored \"" + key + "\" could not be read (" + stored.error + "); it was kept as \"" + name +
+                         "\" and a fresh record is used");
     }
     return defaultValue;
   }
+
+  // The stored string, or defaultValue when nothing is stored; a value that does not open is
+  // kept as a backup first (KeepBackup) and reported.
+  std::string GetStringOrBackup(const std::string& key, const std::string& defaultValue);
+
+  // Copies text under "<key>.corrupt.<stamp>" (never over an earlier copy; the newest
+  // engine::Backups::KEEP are kept, listed under "<key>.corrupt.index") and saves the store at
+  // once. The name written.
+  std::string KeepBackup(const std::string& key, const std::string& text);
+  // The names of the kept backups of key, oldest first.
+  std::vector<std::string> BackupNames(const std::string& key);
 
   std::shared_ptr<IJsonService> jsonService;
 };

@@ -9,7 +9,7 @@
 namespace ZEV {
 
 float MathHelper::InvLerp(float from, float to, float value) {
-  if (to == from) return from;  // equal bounds: the lower bound, never NaN
+  if (to == from) return 0;  // equal bounds: the position of the lower bound, never NaN
   return (value - from) / (to - from);
 }
 

@@ -24,5 +24,6 @@ bool PlayerPrefsModule::Save() {
   return false;
 }
 bool PlayerPrefsModule::HasKey(const std::string& key) { return engine::Prefs::HasKey(key); }
+void PlayerPrefsModule::DeleteKey(const std::string& key) { engine::Prefs::DeleteKey(key); }
 
 }  // namespace ZEV

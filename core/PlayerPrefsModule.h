@@ -16,6 +16,7 @@ public:
   std::string GetString(const std::string& key, const std::string& defaultValue) override;
   bool Save() override;
   bool HasKey(const std::string& key) override;
+  void DeleteKey(const std::string& key) override;
 };
 
 }  // namespace ZEV

@@ -49,7 +49,12 @@ public:
   }
 
   // Stores obj under an explicit type (screens and popups register under their concrete type).
-  static void Set(std::type_index type, ObjectRef obj) { m_Dict[type] = std::move(obj); }
+  // A null obj logs the typed forms' error and is stored all the same: the stored null then reads
+  // as null and keeps a plain data type from being made under it.
+  static void Set(std::type_index type, ObjectRef obj) {
+    if (obj.IsNull()) LogNullSet();
+    m_Dict[type] = std::move(obj);
+  }
 
   // The entry under T when it is a T (a stored null or another type gives null). With no entry a
   // plain data type is created, stored and returned; an engine object type gives null.

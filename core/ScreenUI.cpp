@@ -9,7 +9,10 @@
 
 namespace ZEV {
 
+void ScreenUI::StopTransition(bool isShow) { EffectUI::StopTransitions(gameObject(), isShow); }
+
 void ScreenUI::SetActive(bool isActive) {
+  StopTransition(isActive);
   m_IsFocus = isActive;
   m_IsShow = isActive;
   _BaseBehaviour::SetActive(isActive);

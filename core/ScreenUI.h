@@ -25,9 +25,10 @@ class ScreenUI : public ScreenBehaviour {
 public:
   using ScreenBehaviour::SetActive;
 
-  // Instant show or hide (the screen group hides screens this way): sets both flags, switches the
-  // node, then raises the done event, onShow or onHide, and the focus event with false. Runs in
-  // full even when the screen is already in that state.
+  // Instant show or hide (the screen group hides screens this way): stops a running show or hide
+  // transition (its done event never comes), sets both flags, switches the node, then raises the
+  // done event, onShow or onHide, and the focus event with false. Runs in full even when the
+  // screen is already in that state.
   void SetActive(bool isActive) override;
   // As ScreenBehaviour's, but a button of listButtonHideOnClick first hides itself.
   void SetEvent(engine::ui::Button* button, std::function<void()> action) override;
@@ -70,6 +71,8 @@ public:
   std::vector<engine::Weak<engine::ui::Button>> listButtonHideOnClick;
 
 protected:
+  // Stops the transition the screen is playing; for an instant show it is left fully shown.
+  virtual void StopTransition(bool isShow);
   void SetIsShow(bool isShow) { m_IsShow = isShow; }
   void SetIsFocus(bool isFocus) { m_IsFocus = isFocus; }
   bool IsHideOnClick(const engine::ui::Button* button) const;

@@ -28,5 +28,7 @@ bool SecurePlayerPrefsModule::Save() {
   return false;
 }
 bool SecurePlayerPrefsModule::HasKey(const std::string& key) { return SecurityPlayerPrefs::HasKey(key); }
+void SecurePlayerPrefsModule::DeleteKey(const std::string& key) { SecurityPlayerPrefs::DeleteKey(key); }
+StoredText SecurePlayerPrefsModule::ReadText(const std::string& key) { return SecurityPlayerPrefs::ReadString(key); }
 
 }  // namespace ZEV

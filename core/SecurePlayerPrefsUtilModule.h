@@ -21,6 +21,8 @@ public:
   }
   bool Save() override;
   bool HasKey(const std::string& key) override { return m_Layer.HasKey(key); }
+  void DeleteKey(const std::string& key) override { m_Layer.DeleteKey(key); }
+  StoredText ReadText(const std::string& key) override { return StoredText::From(m_Layer.ReadString(key)); }
 
 private:
   engine::SecurePrefs m_Layer;

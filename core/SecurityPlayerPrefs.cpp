@@ -13,6 +13,7 @@ engine::SecurePrefs& Layer() {
 
 }  // namespace
 
+
 bool SecurityPlayerPrefs::Init() { return Layer().Init(); }
 void SecurityPlayerPrefs::SetInt(const std::string& key, int value) { Layer().SetInt(key, value); }
 void SecurityPlayerPrefs::SetFloat(const std::string& key, float value) { Layer().SetFloat(key, value); }
@@ -24,6 +25,7 @@ float SecurityPlayerPrefs::GetFloat(const std::string& key, float defaultValue) 
 std::string SecurityPlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
   return Layer().GetString(key, defaultValue);
 }
+StoredText SecurityPlayerPrefs::ReadString(const std::string& key) { return StoredText::From(Layer().ReadString(key)); }
 bool SecurityPlayerPrefs::HasKey(const std::string& key) { return Layer().HasKey(key); }
 void SecurityPlayerPrefs::DeleteKey(const std::string& key) { Layer().DeleteKey(key); }
 

@@ -4,6 +4,8 @@
 // reads back as the given default. Main thread only.
 #include <string>
 
+#include "core/IDataService.h"
+
 namespace ZEV {
 
 class SecurityPlayerPrefs {
@@ -16,6 +18,8 @@ public:
   static int GetInt(const std::string& key, int defaultValue);
   static float GetFloat(const std::string& key, float defaultValue);
   static std::string GetString(const std::string& key, const std::string& defaultValue);
+  // Nothing stored, the text, or (with the stored bytes) a value that does not open.
+  static StoredText ReadString(const std::string& key);
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
 };

@@ -11,8 +11,9 @@ std::string Join(std::initializer_list<int32_t> groups, bool withSpace) {
   std::string out;
   for (int32_t g : groups) {
     if (!out.empty()) out += withSpace ? TimeModule::split2 : TimeModule::split;
+    // "00" as the format: the sign comes before the two digits (-5 is "-05").
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", static_cast<int>(g));
+    std::snprintf(buf, sizeof buf, g < 0 ? "-%02lld" : "%02lld", g < 0 ? -static_cast<long long>(g) : static_cast<long long>(g));
     out += buf;
   }
   return out;

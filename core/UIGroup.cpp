@@ -2,6 +2,7 @@
 
 #include "companion/ScreenNewGF2.h"
 #include "companion/ScreenNewGirlFriend.h"
+#include "core/BasePopup.h"
 #include "core/EconomyDataConfig.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
@@ -117,22 +118,28 @@ void UIGroup::Start() {
 
 void UIGroup::OnScreenShow(ScreenUI* screen) {
   screen->SetShowOrder(CountScreenShowing());
-  SetGameState(screen);
+  // A popup opens over the screen the player is on; the game state stays on that screen.
+  if (!IsPopup(screen)) SetGameState(screen);
   for (const auto& other : ListScreen())
     if (ScreenUI* o = other.Get(); o && o != screen && o->IsShow()) o->LostFocus();
 }
 
-ScreenUI* UIGroup::TopScreen() {
+bool UIGroup::IsPopup(const ScreenUI* screen) { return dynamic_cast<const BasePopup*>(screen) != nullptr; }
+
+ScreenUI* UIGroup::TopScreen(bool popups) {
   ScreenUI* top = nullptr;
-  for (const auto& screen : ListScreen())
-    if (ScreenUI* s = screen.Get(); s && s->IsShow() && (!top || s->ShowOrder() > top->ShowOrder())) top = s;
+  for (const auto& screen : ListScreen()) {
+    ScreenUI* s = screen.Get();
+    if (!s || !s->IsShow() || (!popups && IsPopup(s))) continue;
+    if (!top || s->ShowOrder() > top->ShowOrder()) top = s;
+  }
   return top;
 }
 
 void UIGroup::OnScreenHideDone() {
-  ScreenUI* top = TopScreen();
+  ScreenUI* top = TopScreen(true);
   if (!top) return;
-  SetGameState(top);
+  if (ScreenUI* below = TopScreen(false)) SetGameState(below);
   top->HaveFocus();
 }
 

@@ -4,7 +4,8 @@
 // stack of shown screens implicit in each screen's ShowOrder and IsShow: a screen's onShow gives
 // it the order of the count of shown screens and takes the focus from the others; any screen's
 // onHideDone gives the focus back to the highest shown screen (the first in hierarchy order among
-// equals). It also drives the currency panels and tab bars under it, plays the currency fly effect
+// equals). The game state follows the screens, never a popup: a popup (the busy popup too) leaves
+// it on the screen below. It also drives the currency panels and tab bars under it, plays the currency fly effect
 // and answers a failed price check.
 //
 // Screens, panels and bars added after the first use of a list are not seen. The typed getters
@@ -146,8 +147,10 @@ private:
   static bool IsNewUIGallery();
   void OnScreenShow(ScreenUI* screen);
   void OnScreenHideDone();
-  // The shown screen with the highest ShowOrder, the first in ListScreen among equals.
-  ScreenUI* TopScreen();
+  // The shown screen with the highest ShowOrder, the first in ListScreen among equals; popups
+  // count only when asked for.
+  ScreenUI* TopScreen(bool popups);
+  static bool IsPopup(const ScreenUI* screen);
   PanelCurrency* FirstPanelOf(PlayerSecret::CurrencyType type);
   void SetGameState(ScreenUI* screen);
 };

@@ -10,9 +10,16 @@
 //
 // Pages: the cache holds at most one page per companion, her newest rows oldest first. A page
 // grows by Game::maxChatLoaded rows at each load with isLoadMoreChat. Writes update only the
-// columns they concern, so a stale cached row never overwrites a newer stored one.
+// columns they concern, so a stale cached row never overwrites a newer stored one. A message
+// stored while her page is being read (a load-more chained behind another read included) goes
+// into the page that read leaves in the cache.
+//
+// Row ids: a stored row gets its id when its insert returns. Until then a status, reaction or
+// delete on that row is queued behind the insert on the same worker and acts on the id the insert
+// made; it never acts on id 0, and never on all of her rows.
 #include <cstdint>
 #include <functional>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,7 +98,8 @@ public:
   engine::Promise<PagePtr> GetListChatMessage(int64_t botId, bool isLoadMoreChat);
   // Stores one message (status None), appended to her page; countChat follows the page.
   engine::Promise<void> AddChatContent(int64_t botId, const ChatMessage& message);
-  // Stores a ready row; the insert writes its id into the row object (the one in the page).
+  // Stores a ready row under botId (whatever botId it held); the insert writes its id into the row
+  // object (the one in the page).
   engine::Promise<void> AddChatContent(int64_t botId, RowPtr row);
   // Stores several messages in one transaction, in order.
   engine::Promise<void> AddChatContent(int64_t botId, const std::vector<ChatMessage>& messages);
@@ -100,16 +108,21 @@ public:
   void ClearCacheChatContent(int64_t botId);
   // Empties her page (it stays cached), sets countChat to 0 and deletes all her rows.
   engine::Promise<void> ClearChatContent(int64_t botId);
-  // Removes one row from her page and the table; countChat stays.
+  // Removes one row from her page and the table; countChat stays. An id <= 0 is refused.
   engine::Promise<void> DeleteChat(int64_t botId, int64_t chatId);
-  // Sets the status of every row of hers from firstChatId on, in the page and the table.
+  // The same for a row object of her page, whose insert may not have returned yet.
+  engine::Promise<void> DeleteChat(int64_t botId, const RowPtr& row);
+  // Sets the status of every row of hers from firstChatId on (and of her rows still being
+  // inserted), in the page and the table. An id <= 0 is refused with an error.
   engine::Promise<void> SaveStatusChat(int64_t botId, int64_t firstChatId, MsgStatus status);
   // Sets the status of exactly these rows of hers (ids <= 0 are skipped), in the page and the
   // table, in one transaction. Nothing to do resolves at once.
   engine::Promise<void> SaveStatusChat(int64_t botId, std::vector<int64_t> ids, MsgStatus status);
+  // The same from a row object of her page on, whose insert may not have returned yet.
+  engine::Promise<void> SaveStatusChat(int64_t botId, const RowPtr& firstRow, MsgStatus status);
   // Marks all her stored rows read (the cached page is left as it is).
   engine::Promise<void> SetOldChatReaded(int64_t botId);
-  // Appends a reaction id to the row and stores its reaction list.
+  // Appends a reaction id to the row and stores its reaction list (once the row's insert returned).
   engine::Promise<void> SetReactEmoji(ChatMessageInfo& row, int32_t id);
   // The row's reactions: empty for none; no list for an empty or null text (or, with a
   // warning, a text that is not a list of integers).
@@ -154,10 +167,18 @@ private:
   void RemoveCachedPage(int64_t botId);
   engine::Promise<PagePtr> LoadPage(int64_t botId, bool isLoadMoreChat);
   engine::Promise<void> StoreRows(int64_t botId, std::vector<RowPtr> rows);
+  // Calls fn with her page once no read of it is pending any more.
+  void WithSettledPage(int64_t botId, std::function<void(const engine::Outcome<PagePtr>&)> fn);
+  // Where a table job finds the row's id: known now, or made by the insert queued before it.
+  // Null when the row is neither stored nor being stored.
+  using IdCell = std::shared_ptr<std::atomic<int64_t>>;
+  IdCell IdOf(const ChatMessageInfo& row) const;
+  bool IsBeingInserted(const ChatMessageInfo& row) const { return m_PendingIds.count(&row) > 0; }
   void SavePlayerRecord();
 
   std::vector<PagePtr> m_CacheListChat;
   std::map<int64_t, engine::Promise<PagePtr>> m_LoadingPages;  // one table read per companion at a time
+  std::map<const ChatMessageInfo*, IdCell> m_PendingIds;        // rows whose insert has not returned
   std::shared_ptr<IStoreBackend> m_Backend;
   std::shared_ptr<IStoreAnalytics> m_Analytics;
   std::function<void()> m_SavePlayerRecord;

@@ -120,6 +120,7 @@ engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, const ChatMes
 
 engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, RowPtr row) {
   if (!row) return engine::Promise<void>::FromRejection("AddChatContent: no row");
+  row->botId = botId;
   return StoreRows(botId, {std::move(row)});
 }
 
@@ -147,33 +148,59 @@ engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, int64_t chatI
   return result;
 }
 
+void GamePlayGroup::WithSettledPage(int64_t botId, std::function<void(const engine::Outcome<PagePtr>&)> fn) {
+  engine::Weak<GamePlayGroup> self(this);
+  GetListChatMessage(botId, false).Done([self, botId, fn = std::move(fn)](const engine::Outcome<PagePtr>& o) mutable {
+    // A load-more chained behind the read just waited for has started another read, which will
+    // replace this page: what is stored now belongs in the page that read leaves.
+    if (GamePlayGroup* group = self.Get(); group && o.HasValue() && group->m_LoadingPages.count(botId))
+      return group->WithSettledPage(botId, std::move(fn));
+    fn(o);
+  });
+}
+
+GamePlayGroup::IdCell GamePlayGroup::IdOf(const ChatMessageInfo& row) const {
+  if (row.id > 0) return std::make_shared<std::atomic<int64_t>>(row.id);
+  auto it = m_PendingIds.find(&row);
+  return it == m_PendingIds.end() ? nullptr : it->second;
+}
+
 engine::Promise<void> GamePlayGroup::StoreRows(int64_t botId, std::vector<RowPtr> rows) {
   PlayerSecret* player = Player();
   if (!player || !player->GetGirlFriend(botId)) return engine::Promise<void>::FromRejection(UnknownCompanion(botId));
   engine::Promise<void> result;
   engine::Weak<GamePlayGroup> self(this);
-  GetListChatMessage(botId, false).Done([self, botId, rows, result](const engine::Outcome<PagePtr>& o) {
+  WithSettledPage(botId, [self, botId, rows, result](const engine::Outcome<PagePtr>& o) {
     GamePlayGroup* group = self.Get();
     if (!o.HasValue()) return result.Reject(store::ReasonOf(o, "AddChatContent"));
     auto gf = group && group->Player() ? group->Player()->GetGirlFriend(botId) : nullptr;
     if (!gf) return result.Reject(UnknownCompanion(botId));
     const PagePtr& page = *o.value;
     std::vector<engine::DbParams> values;
+    std::vector<IdCell> cells;
     values.reserve(rows.size());
+    cells.reserve(rows.size());
     for (const RowPtr& row : rows) {
       page->data.push_back(row);
       values.push_back(row->ToValues());
+      cells.push_back(std::make_shared<std::atomic<int64_t>>(0));
+      group->m_PendingIds[row.get()] = cells.back();
     }
     gf->countChat = static_cast<int32_t>(page->data.size());
-    auto insert = SqliteHelper::DB().Run([values = std::move(values)](engine::DbSession& session) {
-      return session.Transaction([&] {
-        std::vector<int64_t> ids;
-        ids.reserve(values.size());
-        for (const engine::DbParams& v : values) ids.push_back(ChatMessageInfo::Table().Insert(session, v));
-        return ids;
+    auto insert = SqliteHelper::DB().Run([values = std::move(values), cells](engine::DbSession& session) {
+      auto ids = session.Transaction([&] {
+        std::vector<int64_t> made;
+        made.reserve(values.size());
+        for (const engine::DbParams& v : values) made.push_back(ChatMessageInfo::Table().Insert(session, v));
+        return made;
       });
+      // Only once committed: a job queued behind this one reads the ids here.
+      for (size_t i = 0; i < cells.size() && i < ids.size(); ++i) cells[i]->store(ids[i]);
+      return ids;
     });
-    insert.Done([gf, page, rows, result](const engine::Outcome<std::vector<int64_t>>& stored) {
+    insert.Done([self, gf, page, rows, result](const engine::Outcome<std::vector<int64_t>>& stored) {
+      if (GamePlayGroup* g = self.Get())
+        for (const RowPtr& row : rows) g->m_PendingIds.erase(row.get());
       if (stored.HasValue()) {
         for (size_t i = 0; i < rows.size() && i < stored.value->size(); ++i) rows[i]->id = (*stored.value)[i];
         return result.Resolve();
@@ -208,8 +235,32 @@ engine::Promise<void> GamePlayGroup::ClearChatContent(int64_t botId) {
   return result;
 }
 
+namespace {
+
+// The id a queued job acts on; the job fails (nothing is touched) when the insert it waited behind
+// failed.
+int64_t IdFrom(const std::atomic<int64_t>& cell) {
+  const int64_t id = cell.load();
+  if (id <= 0) throw engine::DbError("the message was never stored");
+  return id;
+}
+
+// Her rows from an id on get a status, in both status columns.
+constexpr const char* STATUS_FROM_SQL =
+    "UPDATE \"ChatMessageInfo\" SET \"statusSave\" = ?, \"Status\" = ? WHERE \"botId\" = ? AND \"id\" >= ?";
+
+engine::Promise<void> Refused(const std::string& what, int64_t id) {
+  const std::string reason = what + ": no stored message has id " + std::to_string(id);
+  engine::Log::Error(reason);
+  return engine::Promise<void>::FromRejection(reason);
+}
+
+}  // namespace
+
 engine::Promise<void> GamePlayGroup::DeleteChat(int64_t botId, int64_t chatId) {
   engine::Log::Error("chatId:" + std::to_string(chatId));
+  // Id 0 is every row whose insert has not returned: never "the" row to delete.
+  if (chatId <= 0) return Refused("DeleteChat", chatId);
   PagePtr page;
   if (TryGetCacheListChat(botId, page)) {
     auto it = std::find_if(page->data.begin(), page->data.end(), [chatId](const RowPtr& r) { return r->id == chatId; });
@@ -220,16 +271,45 @@ engine::Promise<void> GamePlayGroup::DeleteChat(int64_t botId, int64_t chatId) {
   });
 }
 
+engine::Promise<void> GamePlayGroup::DeleteChat(int64_t botId, const RowPtr& row) {
+  if (!row) return engine::Promise<void>::FromRejection("DeleteChat: no row");
+  if (row->id > 0) return DeleteChat(botId, row->id);
+  IdCell id = IdOf(*row);
+  if (!id) return Refused("DeleteChat", 0);
+  PagePtr page;
+  if (TryGetCacheListChat(botId, page)) std::erase(page->data, row);
+  return SqliteHelper::DB().Run([id](engine::DbSession& session) {
+    session.Execute("DELETE FROM \"ChatMessageInfo\" WHERE \"id\" = ?", {IdFrom(*id)});
+  });
+}
+
 engine::Promise<void> GamePlayGroup::SaveStatusChat(int64_t botId, int64_t firstChatId, MsgStatus status) {
+  // Id 0 (or below) would mean every row of hers: refused.
+  if (firstChatId <= 0) return Refused("SaveStatusChat", firstChatId);
   PagePtr page;
   if (TryGetCacheListChat(botId, page))
     for (const RowPtr& row : page->data)
-      if (row->botId == botId && row->id >= firstChatId) row->SetStatus(status);
+      if (row->botId == botId && (row->id >= firstChatId || IsBeingInserted(*row))) row->SetStatus(status);
   const auto value = static_cast<int32_t>(status);
   return SqliteHelper::DB().Run([botId, firstChatId, value](engine::DbSession& session) {
-    session.Execute(
-        "UPDATE \"ChatMessageInfo\" SET \"statusSave\" = ?, \"Status\" = ? WHERE \"botId\" = ? AND \"id\" >= ?",
-        {value, value, botId, firstChatId});
+    session.Execute(STATUS_FROM_SQL, {value, value, botId, firstChatId});
+  });
+}
+
+engine::Promise<void> GamePlayGroup::SaveStatusChat(int64_t botId, const RowPtr& firstRow, MsgStatus status) {
+  if (!firstRow) return engine::Promise<void>::FromRejection("SaveStatusChat: no row");
+  if (firstRow->id > 0) return SaveStatusChat(botId, firstRow->id, status);
+  IdCell first = IdOf(*firstRow);
+  if (!first) return Refused("SaveStatusChat", 0);
+  PagePtr page;
+  if (TryGetCacheListChat(botId, page)) {
+    auto from = std::find(page->data.begin(), page->data.end(), firstRow);
+    for (auto it = from; it != page->data.end(); ++it)
+      if ((*it)->botId == botId) (*it)->SetStatus(status);
+  }
+  const auto value = static_cast<int32_t>(status);
+  return SqliteHelper::DB().Run([botId, first, value](engine::DbSession& session) {
+    session.Execute(STATUS_FROM_SQL, {value, value, botId, IdFrom(*first)});
   });
 }
 
@@ -295,11 +375,13 @@ std::optional<std::vector<int32_t>> GamePlayGroup::GetReactEmoji(const ChatMessa
 }
 
 engine::Promise<void> GamePlayGroup::SetReactEmoji(ChatMessageInfo& row, int32_t id) {
+  IdCell rowId = IdOf(row);
+  if (!rowId) return Refused("SetReactEmoji", row.id);
   std::vector<int32_t> ids = GetReactEmoji(row).value_or(std::vector<int32_t>{});
   ids.push_back(id);
   row.listEmojiId = engine::Json::Dump(engine::JsonNode(ids));
-  return SqliteHelper::DB().Run([rowId = row.id, text = *row.listEmojiId](engine::DbSession& session) {
-    session.Execute("UPDATE \"ChatMessageInfo\" SET \"listEmojiId\" = ? WHERE \"id\" = ?", {text, rowId});
+  return SqliteHelper::DB().Run([rowId, text = *row.listEmojiId](engine::DbSession& session) {
+    session.Execute("UPDATE \"ChatMessageInfo\" SET \"listEmojiId\" = ? WHERE \"id\" = ?", {text, IdFrom(*rowId)});
   });
 }
 

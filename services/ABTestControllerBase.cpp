@@ -70,7 +70,7 @@ void ABTestControllerBase::BehaviourStart() {
   int lastStored = -1;
   for (size_t i = 0; i < tests.size(); ++i)
     if (store && store->HasValue(tests[i]->KeyName)) lastStored = static_cast<int>(i);
-  const std::string forced = hub ? hub->DataSecure()->GetString(FORCE_SET_AB_KEY, NO_FORCE_SET) : NO_FORCE_SET;
+  const std::string forced = hub ? hub->DataSecure()->GetStringOrBackup(FORCE_SET_AB_KEY, NO_FORCE_SET) : NO_FORCE_SET;
   int chosen = -1;
   for (size_t i = 0; i < tests.size(); ++i)
     if (tests[i]->KeyName == forced) chosen = static_cast<int>(i);

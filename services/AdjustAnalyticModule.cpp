@@ -18,7 +18,8 @@ bool IsBlank(const std::string& s) {
 
 AdjustAnalyticModule::AdjustAnalyticModule(const std::string& androidID, const std::string& iosID, bool isAndroid) {
   const std::string& token = isAndroid ? androidID : iosID;
-  engine::Log::Warning("Adjust AppID: " + (IsBlank(token) ? std::string("null") : token));
+  // The app token is a credential: the line says whether one is set, never what it is.
+  engine::Log::Warning("Adjust AppID: " + (IsBlank(token) ? std::string("null") : engine::Log::SECRET_MASK));
   engine::AttributionConfig config;
   config.appToken = token;
   config.environment = engine::Prefs::GetInt(ADJUST_SANDBOX, 0) == 1 ? engine::AttributionEnvironment::Sandbox

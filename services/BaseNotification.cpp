@@ -9,7 +9,7 @@
 
 namespace ZEV {
 
-std::string BaseNotification::GameName() { return engine::Application::productName(); }
+std::string BaseNotification::GameName() { return engine::Application::name(); }
 
 void BaseNotification::Init() {
   engine::Log::Warning("Notification: Init");

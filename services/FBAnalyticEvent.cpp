@@ -11,11 +11,7 @@ void FBAnalyticEvent::PushEvent(const std::string& eventName, float value, const
   auto& sdk = engine::PlatformSdks::Social();
   if (!sdk.IsInitialized()) {
     engine::Log::Info("Push Facebook Event Failed: " + eventName);
-    AnalyticEventData data;
-    data.eventName = eventName;
-    data.value = value;
-    if (param) data.param = *param;
-    m_ListCachedEvents.push_back(std::move(data));
+    AnalyticEventData::Cache(m_ListCachedEvents, eventName, value, param, m_IsSetUpFailed);
     return;
   }
   engine::Log::Info("Push Facebook Event: " + eventName + ", " + FloatText(value));

@@ -27,16 +27,8 @@ FirebaseAnalyticModule::FirebaseAnalyticModule(ISetUpSdkService* firebaseSDK, st
 
 void FirebaseAnalyticModule::Cache(const std::string& eventName, float value, const EventParams* param) {
   engine::Log::Info("Push Firebase Event Failed: " + eventName);
-  AnalyticEventData data;
-  data.eventName = eventName;
-  data.value = value;
-  if (param) data.param = *param;
-  m_ListCachedEvents.push_back(std::move(data));
-  if (m_FirebaseSDK && m_FirebaseSDK->GetState() == SdkState::FailInit &&
-      m_ListCachedEvents.size() > MAX_CACHED_AFTER_FAIL) {
-    const auto excess = static_cast<std::ptrdiff_t>(m_ListCachedEvents.size() - MAX_CACHED_AFTER_FAIL);
-    m_ListCachedEvents.erase(m_ListCachedEvents.begin(), m_ListCachedEvents.begin() + excess);
-  }
+  AnalyticEventData::Cache(m_ListCachedEvents, eventName, value, param,
+                           m_FirebaseSDK && m_FirebaseSDK->GetState() == SdkState::FailInit);
 }
 
 void FirebaseAnalyticModule::PushEvent(const std::string& eventName, float value, const EventParams* param) {

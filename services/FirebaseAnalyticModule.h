@@ -18,7 +18,7 @@ namespace ZEV {
 
 class FirebaseAnalyticModule : public IAnalyticEvent {
 public:
-  static constexpr size_t MAX_CACHED_AFTER_FAIL = 500;
+  static constexpr size_t MAX_CACHED_AFTER_FAIL = AnalyticEventData::MAX_CACHED_AFTER_FAIL;
 
   // firebaseSDK is borrowed from the hub, which outlives its outputs.
   FirebaseAnalyticModule(ISetUpSdkService* firebaseSDK, std::vector<std::string> listIgnore);

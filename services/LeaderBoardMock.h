@@ -5,7 +5,8 @@
 
 namespace ZEV {
 
-// A leaderboard kept in memory; every call succeeds.
+// A leaderboard kept in memory; every call succeeds. The forms with a score table, showing and
+// requesting do nothing and never call back: there is no board to show or ask.
 class LeaderBoardMock : public ILeaderBoardService {
 public:
   void ConnectService(Done callback) override {
@@ -25,6 +26,17 @@ public:
     data[boardId2] = value2;
     if (callback) callback(true);
   }
+  void SubmitPlayerScore(const std::string&, const std::string&, int, Done) override {}
+  void ShowLeaderBoard() override {}
+  void ShowLeaderBoard(const std::string&) override {}
+  void ShowLeaderBoard(const std::string&, const std::string&) override {}
+  void ShowLeaderBoard(const std::string&, Done) override {}
+  void RequestPlayerScore(const std::string&, ScoreDone) override {}
+  void RequestPlayerScore(const std::string&, const std::string&, ScoreDone) override {}
+  void RequestPlayerScoreEvent(const std::string&) override {}
+  void ShowLeaderBoardCache() override {}
+  void ShowLeaderBoardCache(const std::string&) override {}
+  void SetIsCache(bool) override {}
   std::string GetLastResult() override { return ""; }
 
   std::map<std::string, int> data;

@@ -15,8 +15,14 @@ RevMilestone::RevMilestone(std::string name, float stepDollars) : eventName(std:
 
 float RevMilestone::NextAbove(float rev) const {
   if (!(step > 0)) return value;  // a non-positive step never fires (nothing to divide by)
-  const double multiples = std::trunc(static_cast<double>(rev) / static_cast<double>(step));
-  return static_cast<float>(static_cast<double>(step) * (multiples + 1));
+  if (!std::isfinite(rev)) return value;
+  // The first multiple of the step strictly above rev, compared as the stored floats are: a total
+  // that is a multiple of the step (5 x 0.01f) must not land on itself and fire twice.
+  double multiples = std::floor(static_cast<double>(rev) / static_cast<double>(step)) + 1;
+  auto at = [this](double m) { return static_cast<float>(static_cast<double>(step) * m); };
+  while (multiples > 1 && at(multiples - 1) > rev) --multiples;  // rev / step rounded up past a multiple
+  while (at(multiples) <= rev) ++multiples;
+  return at(multiples);
 }
 
 void RevMilestone::InitRev(float savedRev) {

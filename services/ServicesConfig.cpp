@@ -38,12 +38,17 @@ const engine::JsonTable<ServicesConfig>& ServicesConfig::JsonTable() {
                                 .Field("versionIOS", &ServicesConfig::versionIOS)
                                 .Field("abTestConfigs", &ServicesConfig::abTestConfigs)
                                 .Field("IsTestNoAnalytic", &ServicesConfig::IsTestNoAnalytic)
+                                .Field("dailyMissionConfigs", &ServicesConfig::dailyMissionConfigs)
                                 .Field("IsNoAds", &ServicesConfig::IsNoAds)
                                 .Field("IsEditorAdsLoaded", &ServicesConfig::IsEditorAdsLoaded)
+                                .Field("AppodealConfig", &ServicesConfig::AppodealConfig)
                                 .Field("EcpmAds", &ServicesConfig::EcpmAds)
                                 .Field("ApplovinConfig", &ServicesConfig::ApplovinConfig)
+                                .Field("IronSourceConfig", &ServicesConfig::IronSourceConfig)
                                 .Field("OguryConfig", &ServicesConfig::OguryConfig)
                                 .Field("AmazonConfig", &ServicesConfig::AmazonConfig)
+                                .Field("DtaAppId", &ServicesConfig::DtaAppId)
+                                .Field("IsLoginOldNick", &ServicesConfig::IsLoginOldNick)
                                 .Field("remoteCustomEventFirebase", &ServicesConfig::remoteCustomEventFirebase)
                                 .Field("isTestRemoteConfig", &ServicesConfig::isTestRemoteConfig)
                                 .Field("remoteConfigs", &ServicesConfig::remoteConfigs)
@@ -73,10 +78,15 @@ std::shared_ptr<ServicesConfig> ServicesConfig::LoadFromFile(const std::filesyst
     if (table->LoadFromFile(path.parent_path() / config->adjustEventConfigFile)) config->adjustEventConfig = table;
   }
   PlatformConfig tokens{Env(ENV_ATTRIBUTION_ANDROID), Env(ENV_ATTRIBUTION_IOS)};
+  engine::Log::AddSecret(tokens.androidID);
+  engine::Log::AddSecret(tokens.iosID);
   config->adjustConfig = tokens;
-  if (const std::string key = Env(ENV_AD_SDK_KEY); !key.empty() && config->ApplovinConfig)
-    config->ApplovinConfig->android.appID = config->ApplovinConfig->ios.appID = key;
+  const std::string adKey = Env(ENV_AD_SDK_KEY);
+  engine::Log::AddSecret(adKey);
+  if (!adKey.empty() && config->ApplovinConfig)
+    config->ApplovinConfig->android.appID = config->ApplovinConfig->ios.appID = adKey;
   config->supportLogKey = Env(ENV_SUPPORT_LOG_KEY);
+  engine::Log::AddSecret(config->supportLogKey);
   return config;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/BaseConfig.h"
 #include "engine/io/JsonTable.h"
+#include "core/DailyMissionConfig.h"
 #include "services/ABTestConfig.h"
 #include "services/AdjustAnalyticEventConfig.h"
 #include "services/AdsConfig.h"
@@ -52,12 +53,19 @@ public:
   VersionConfig versionIOS;
   std::vector<std::shared_ptr<ABTestConfig>> abTestConfigs;
   bool IsTestNoAnalytic = false;
+  std::vector<std::shared_ptr<DailyMissionConfig>> dailyMissionConfigs;  // no reader
   bool IsNoAds = false;
   bool IsEditorAdsLoaded = false;
+  std::shared_ptr<AdsConfig> AppodealConfig;  // no reader
   std::vector<std::shared_ptr<EcpmAdConfig>> EcpmAds;
   std::shared_ptr<AdsConfig> ApplovinConfig;
+  std::shared_ptr<AdsConfig> IronSourceConfig;  // no reader
   std::shared_ptr<OguryAdsConfig> OguryConfig;
   std::shared_ptr<ZEV::AmazonConfig> AmazonConfig;
+  std::string DtaAppId;           // no reader
+  bool IsLoginOldNick = false;    // no reader
+  // No reader; like the attribution tokens, never part of the configuration file.
+  std::optional<PlatformConfig> kochavaConfig;
   std::optional<PlatformConfig> adjustConfig;
   std::shared_ptr<AdjustAnalyticEventConfig> adjustEventConfig;
   std::shared_ptr<RemoteConfigData> remoteCustomEventFirebase;

@@ -7,6 +7,7 @@
 #include "core/EventList.h"
 #include "core/Pool.h"
 #include "core/SaveLog.h"
+#include "core/ScoreModule.h"
 #include "data/PlayerSecret.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Json.h"
@@ -84,15 +85,8 @@ void ServicesController::InitBindingInjection() {
   m_EventCount = std::make_unique<EventCountModule>(m_DataNormal.get());
   m_Retention = std::make_unique<RetentionModule>(m_DataNormal.get(), m_TimeServer.get());
 
-  m_ServiceData = std::make_shared<ServiceData>();
-  const std::string stored = m_DataSecure->GetString(SERVICE_DATA_KEY, "");
-  if (!stored.empty()) {
-    auto loaded = engine::Json::FromJson<ServiceData>(stored, SERVICE_DATA_KEY);
-    if (loaded.Ok())
-      *m_ServiceData = std::move(*loaded.value);
-    else
-      engine::Log::Warning("ServiceData unreadable; a new record is used");
-  }
+  // A stored record that cannot be read is kept as a backup before anything saves over it.
+  m_ServiceData = m_DataSecure->GetObjectOrBackup<ServiceData>(SERVICE_DATA_KEY, std::make_shared<ServiceData>());
   auto* table = config->adjustEventConfig.get();
   m_ServiceData->Init(table, [this](const std::string& name, float value, EventParams param) {
     PushEvent(name, value, std::move(param));
@@ -112,6 +106,7 @@ IAnalyticABTestService* ServicesController::ABTest() { Init(); return m_ABTest.g
 IUserLocation* ServicesController::Location() { Init(); return m_Location.get(); }
 ILoginService* ServicesController::Login() { Init(); return m_Login.get(); }
 ILeaderBoardService* ServicesController::LeaderBoard() { Init(); return m_LeaderBoard.get(); }
+IScoreService* ServicesController::Score() { Init(); return m_Score.get(); }
 ServiceData* ServicesController::GetServiceData() { Init(); return m_ServiceData.get(); }
 
 // ---- start-up ----------------------------------------------------------------------------------
@@ -121,7 +116,7 @@ void ServicesController::BehaviourAwake() {
   SaveLog::StartCapture();
   Init();
   InitServices();
-  m_TimeServer->SetServerURL(m_DataSecure->GetString(SERVER_URL_KEY, serviceHost + "/helper/get_time_utc"));
+  m_TimeServer->SetServerURL(m_DataSecure->GetStringOrBackup(SERVER_URL_KEY, serviceHost + "/helper/get_time_utc"));
   m_TimeServer->SetCheckType(m_ServiceData->timeCheckType);
   m_TimeServer->RequestTimeAuto(60, [this, alive = std::weak_ptr<bool>(m_Alive)](bool ok) {
     if (alive.expired() || !ok) return;
@@ -164,13 +159,16 @@ void ServicesController::InitServices() {
   m_Ads = std::make_unique<AdsMock>(false);
   m_Login = std::make_unique<LoginMock>();
   m_LeaderBoard = std::make_unique<LeaderBoardMock>();
+  m_Score = std::make_unique<ScoreModule>(m_DataSecure.get(), m_LeaderBoard.get());
   m_ABTest = std::make_unique<AnalyticABTestModule>(m_DataNormal.get());
 
   const bool isAndroid = config->IsAndroid();
   if (IsEditor() || config->IsTestNoAnalytic) {
     m_ListAnalytics.push_back(std::make_unique<AnalyticEventMock>());
   } else {
-    m_ListAnalytics.push_back(std::make_unique<FBAnalyticEvent>());
+    auto social = std::make_unique<FBAnalyticEvent>();
+    m_FBAnalytic = social.get();
+    m_ListAnalytics.push_back(std::move(social));
     std::vector<std::string> ignore;
     if (config->adjustEventConfig)
       for (const auto& row : config->adjustEventConfig->listData)
@@ -209,8 +207,9 @@ void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
   m_ListAnalytics.push_back(std::move(adjust));
 
   m_SetUpFacebook = std::make_unique<SetUpFacebookModule>();
-  m_SetUpFacebook->Init([this, alive = std::weak_ptr<bool>(m_Alive), isHaveIDFA](bool) {
+  m_SetUpFacebook->Init([this, alive = std::weak_ptr<bool>(m_Alive), isHaveIDFA](bool ok) {
     if (alive.expired()) return;
+    if (!ok && m_FBAnalytic) m_FBAnalytic->SetUpFailed();
     auto& social = engine::PlatformSdks::Social();
     social.SetAdvertiserTrackingEnabled(isHaveIDFA);
     social.SetAdvertiserIdCollectionEnabled(isHaveIDFA);
@@ -485,7 +484,7 @@ bool ServicesController::SaveLogToFile(const AdditionalData& dicAdditionalData) 
 
 bool ServicesController::SendEmail(const AdditionalData& dicAdditionalData) {
   const bool written = SaveLogToFile(dicAdditionalData);
-  const std::string& product = engine::Application::productName();
+  const std::string& product = engine::Application::name();
   const std::string subject = product + (config->IsAndroid() ? " Android Support" : " IOS Support");
   const std::string body = product + " version: " + engine::Application::version() + "\n\nHello, \n";
   engine::Log::Info("message SendEmail: " + body);

@@ -38,6 +38,7 @@ namespace ZEV {
 class AdjustAnalyticModule;
 class AnalyticEvent;
 class EventCountModule;
+class FBAnalyticEvent;
 class FirebaseAnalyticModule;
 class IAdsService;
 class IAnalyticABTestService;
@@ -46,6 +47,7 @@ class IDataService;
 class IJsonService;
 class ITimeService;
 class ILeaderBoardService;
+class IScoreService;
 class ILoginService;
 class ISetUpSdkService;
 class ITimeServer;
@@ -109,6 +111,7 @@ public:
   IUserLocation* Location();
   ILoginService* Login();
   ILeaderBoardService* LeaderBoard();
+  IScoreService* Score();
   ServiceData* GetServiceData();
 
   FirebaseAnalyticModule* FirebaseAnalytic() const { return m_FirebaseAnalytic; }
@@ -171,6 +174,18 @@ public:
   // (no attachment when it could not be written). False when no composer could be opened.
   bool SendEmail(const AdditionalData& dicAdditionalData = {});
 
+  // Call the action when it (or obj) is there.
+  static void SafeInvoke(const std::function<void()>& action) {
+    if (action) action();
+  }
+  template <typename T>
+  static void DoActionIfNotNull(T* obj, const std::function<void(T*)>& action) {
+    if (obj && action) action(obj);
+  }
+  // Phone-only hooks with nothing to do here.
+  void OpenAppSetingIos() {}
+  void AddListMilestoneAd(RevAdType, const std::vector<int>&) {}
+
   static int GetIntDeviceVerion(const std::string& version);
   static std::string MyEscapeURL(const std::string& url);
   // The number of a variant name's third "_" segment without its first character; 1 when absent.
@@ -202,6 +217,7 @@ private:
   std::unique_ptr<EventCountModule> m_EventCount;
   std::unique_ptr<RetentionModule> m_Retention;
   FirebaseAnalyticModule* m_FirebaseAnalytic = nullptr;
+  FBAnalyticEvent* m_FBAnalytic = nullptr;  // the social SDK output, when one was made
   std::map<RevAdType, std::vector<int>> m_DictListMilestoneAd;
   std::shared_ptr<engine::ReviewInfo> m_PlayReviewInfo;
   std::string m_UserIDFA;
@@ -215,6 +231,7 @@ private:
   std::unique_ptr<ITimeServer> m_TimeServer;
   std::unique_ptr<IAdsService> m_Ads;
   std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
+  std::unique_ptr<IScoreService> m_Score;
   std::unique_ptr<IUserLocation> m_Location;
   std::unique_ptr<IAnalyticABTestService> m_ABTest;
   std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;

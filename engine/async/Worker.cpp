@@ -1,10 +1,19 @@
 #include "engine/async/Worker.h"
 
+#include <atomic>
+
 #include "engine/kernel/Log.h"
 
 namespace engine {
 
+namespace {
+std::atomic<int> s_Live{0};
+}
+
+int Worker::LiveCount() { return s_Live.load(); }
+
 Worker::Worker(std::string name) : m_Name(std::move(name)) {
+  ++s_Live;
   if (!Dispatcher::IsMainThread()) Log::Warning("Worker created off the main thread");
   m_Thread = std::thread([this] { Loop(); });
 }
@@ -16,6 +25,7 @@ Worker::~Worker() {
   }
   m_Wake.notify_all();
   if (m_Thread.joinable()) m_Thread.join();
+  --s_Live;
 }
 
 void Worker::Post(std::function<void()> job) {

@@ -2,6 +2,10 @@
 // A thread with a FIFO job queue. Jobs run one at a time in the order given; each job's result
 // settles its promise through the main-thread dispatcher, so results arrive on the main thread in
 // job order. The destructor finishes queued jobs and joins.
+//
+// Every worker must be gone before main returns: a job still running while the process's static
+// objects are destroyed would settle its promise into a destroyed dispatcher. LiveCount lets the
+// end of a run check that.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -48,6 +52,8 @@ public:
   void WaitIdle();
   bool OnWorkerThread() const { return std::this_thread::get_id() == m_Thread.get_id(); }
   const std::string& Name() const { return m_Name; }
+  // How many workers exist in the process right now.
+  static int LiveCount();
 
 private:
   void Loop();

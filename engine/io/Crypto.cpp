@@ -9,6 +9,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/io/Backups.h"
 #include "engine/io/Files.h"
 #include "engine/kernel/Log.h"
 
@@ -198,32 +199,66 @@ std::optional<std::string> Crypto::Base64Decode(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> Crypto::LoadOrCreateKeyFile(const std::filesystem::path& path) {
+Crypto::KeyLoad Crypto::LoadOrCreateKeyFile(const std::filesystem::path& path, const std::function<void()>& beforeNewKey) {
   namespace fs = std::filesystem;
-  if (auto text = Files::ReadAll(path)) {
-    auto key = Base64Decode(*text);
-    if (key && key->size() == KEY_SIZE) {
-      std::error_code ec;
-      const auto perms = fs::status(path, ec).permissions();
-      if (!ec && (perms & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
-      return key;
+  KeyLoad out;
+  auto decode = [](const std::string& text) -> std::optional<std::string> {
+    auto key = Base64Decode(text);
+    if (key && key->size() == KEY_SIZE) return key;
+    return std::nullopt;
+  };
+  // Twice at most: a key another process linked in while we made ours is read the second time.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Files::ReadResult file = Files::Read(path);
+    if (file.Unreadable()) {
+      out.state = KeyLoad::State::Unreadable;
+      out.reason = file.reason;
+      return out;
     }
-    auto aside = path;
-    aside += ".damaged";
-    Files::WriteAtomic(aside, *text, 0600);
-    Log::Error("the key file held no valid key; it was kept aside and a new key made");
+    if (file.Ok()) {
+      if (auto key = decode(file.bytes)) {
+        std::error_code ec;
+        const auto perms = fs::status(path, ec).permissions();
+        if (!ec && (perms & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+          fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+        out.state = KeyLoad::State::Loaded;
+        out.key = std::move(*key);
+        return out;
+      }
+    }
+    const std::string key = RandomBytes(KEY_SIZE);
+    if (key.size() != KEY_SIZE) {
+      out.reason = "no random source for a new key";
+      Log::Error(out.reason);
+      return out;
+    }
+    if (beforeNewKey) beforeNewKey();
+    const std::string text = Base64Encode(key) + "\n";
+    if (file.Ok()) {
+      // A damaged key cannot open anything; its bytes are kept for support, then replaced.
+      if (Backups::KeepFile(path, "damaged", file.bytes).empty() || !Files::WriteAtomic(path, text, 0600)) {
+        out.reason = "the damaged key file could not be replaced";
+        return out;
+      }
+      Log::Error("the key file held no valid key; it was kept aside and a new key made");
+      out.state = KeyLoad::State::Created;
+      out.key = key;
+      return out;
+    }
+    switch (Files::CreateExclusive(path, text, 0600)) {
+      case Files::CreateResult::Created:
+        out.state = KeyLoad::State::Created;
+        out.key = key;
+        return out;
+      case Files::CreateResult::Exists:
+        continue;
+      case Files::CreateResult::Failed:
+        out.reason = "the key file could not be written";
+        return out;
+    }
   }
-  const std::string key = RandomBytes(KEY_SIZE);
-  if (key.size() != KEY_SIZE) {
-    Log::Error("no random source for a new key");
-    return std::nullopt;
-  }
-  if (!Files::WriteAtomic(path, Base64Encode(key) + "\n", 0600)) {
-    Log::Error("the key file could not be written");
-    return std::nullopt;
-  }
-  return key;
+  out.reason = "the key file keeps changing";
+  return out;
 }
 
 std::string Crypto::Sha256Hex(std::string_view text) {

@@ -8,6 +8,7 @@
 // app itself stores).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,10 +44,20 @@ public:
   static std::string Base64Encode(std::string_view bytes);
   static std::optional<std::string> Base64Decode(std::string_view text);
 
-  // Reads the key kept at path, or creates it with fresh random bytes, readable by the user only
-  // (0600). A file that holds no valid key is moved aside to path + ".damaged" and replaced.
-  // nullopt when no key can be read or written there.
-  static std::optional<std::string> LoadOrCreateKeyFile(const std::filesystem::path& path);
+  struct KeyLoad {
+    enum class State { Loaded, Created, Unreadable, Failed };
+    State state = State::Failed;
+    std::string key;     // Loaded and Created
+    std::string reason;  // Unreadable and Failed
+    bool Usable() const { return state == State::Loaded || state == State::Created; }
+  };
+  // Reads the key kept at path, readable by the user only (a wider mode is tightened to 0600).
+  // A missing file, or one that holds no valid key (kept aside first as "<path>.damaged.<stamp>"),
+  // is replaced by fresh random bytes; beforeNewKey runs just before, while nothing is changed
+  // yet. A new key is made exclusively: when another process made one meanwhile, that one is
+  // read. A file that exists but cannot be read is Unreadable and is never replaced.
+  static KeyLoad LoadOrCreateKeyFile(const std::filesystem::path& path,
+                                     const std::function<void()>& beforeNewKey = {});
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/io/DbRow.h"
 
+#include "engine/io/DbSession.h"
+
 namespace engine {
 
 namespace {
@@ -8,7 +10,7 @@ const DbValue s_Null;
 
 int DbRow::IndexOf(std::string_view column) const {
   for (size_t i = 0; i < m_Names->size() && i < m_Values.size(); ++i)
-    if ((*m_Names)[i] == column) return static_cast<int>(i);
+    if (DbSession::SameName((*m_Names)[i], column)) return static_cast<int>(i);
   return -1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// One result row, its cells addressed by column name. Rows of one query share their name list.
+// One result row, its cells addressed by column name (without regard to case, as SQLite compares
+// names). Rows of one query share their name list.
 // A name the row lacks reads as null, so a reader written for a newer table can read an old one.
 #include <memory>
 #include <string>

@@ -1,5 +1,9 @@
 #include "engine/io/DbSession.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
@@ -94,7 +98,29 @@ struct DbSession::Impl {
   int walPages = 0;
 };
 
+namespace {
+
+// The file (and its -wal/-shm, which SQLite makes with the file's own mode) is for this user only:
+// it holds chat text. Made 0600 before SQLite creates it, and tightened when an older run made it
+// wider.
+void KeepPrivate(const std::filesystem::path& file) {
+  if (file.empty() || file.string().front() == ':') return;  // ":memory:" and the like
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::filesystem::path side = file;
+    side += suffix;
+    ::chmod(side.c_str(), 0600);  // nothing to do (ENOENT) when it is not there
+  }
+}
+
+}  // namespace
+
 DbSession::DbSession(const std::filesystem::path& file) {
+  KeepPrivate(file);
   try {
     m_Impl = std::make_unique<Impl>(file);
     // WAL lets a committed write survive the process being killed, and readers never block it.
@@ -215,6 +241,17 @@ void DbSession::Checkpoint() {
 }
 
 std::string DbSession::JournalMode() { return Scalar("PRAGMA journal_mode").AsText().value_or(""); }
+
+bool DbSession::SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
 
 std::string DbSession::QuoteName(std::string_view name) {
   std::string out = "\"";

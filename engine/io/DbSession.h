@@ -95,6 +95,9 @@ public:
 
   // Quotes an identifier of the calling code (a table or column name) for SQL text.
   static std::string QuoteName(std::string_view name);
+  // Whether two table or column names are the same to SQLite: ASCII letters compare without
+  // regard to case ("IsReaded" is "isReaded").
+  static bool SameName(std::string_view a, std::string_view b);
 
 private:
   void Begin();

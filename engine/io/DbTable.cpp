@@ -36,7 +36,7 @@ int DbTable::Ensure(DbSession& session) const {
   int added = 0;
   for (const DbColumn& c : m_Columns) {
     const bool present = std::any_of(existing.begin(), existing.end(), [&](const DbColumnInfo& e) {
-      return e.name == c.name;
+      return DbSession::SameName(e.name, c.name);
     });
     if (present) continue;
     session.Execute("ALTER TABLE " + Q(m_Name) + " ADD COLUMN " + Q(c.name) + " " + c.declaredType);

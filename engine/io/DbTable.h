@@ -4,8 +4,9 @@
 // insertion and are never handed out again. Every other column accepts null.
 //
 // Ensure() creates the table when the file lacks it, and adds to an existing table each declared
-// column it lacks (files written by older versions); columns the file has beyond the declared
-// ones stay untouched. Rows are read and written by column name, never by position.
+// column it lacks (files written by older versions), comparing names without regard to case as
+// SQLite does ("IsReaded" is "isReaded"); columns the file has beyond the declared ones stay
+// untouched. Rows are read and written by column name, never by position.
 // All calls run inside a database job (worker thread).
 #include <cstdint>
 #include <string>

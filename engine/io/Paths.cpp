@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
 
+#include "engine/kernel/Application.h"
 #include "engine/kernel/Log.h"
 
 namespace engine {
@@ -20,16 +22,20 @@ std::filesystem::path& Override() {
 }  // namespace
 
 std::filesystem::path Paths::DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "sorrel";
+  std::string folder = Application::name();
+  for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / folder;
   if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "sorrel";
-  return std::filesystem::temp_directory_path() / "sorrel";
+    return std::filesystem::path(home) / ".local" / "share" / folder;
+  return std::filesystem::temp_directory_path() / folder;
 }
 
 std::filesystem::path Paths::DataDir() {
   std::filesystem::path dir = Override().empty() ? DefaultDataDir() : Override();
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  // Made for this user only: it will hold chat text and enciphered keys.
+  if (std::filesystem::create_directories(dir, ec))
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
   if (ec) Log::Error("cannot create the data folder: " + ec.message());
   return dir;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Where the game keeps its files: the data folder (--data-dir, else $XDG_DATA_HOME/sorrel, else
-// ~/.local/share/sorrel), created on demand.
+// Where the game keeps its files: the data folder (--data-dir, else $XDG_DATA_HOME/<name>, else
+// ~/.local/share/<name>, the application's name in lower case), created on demand (0700).
 #include <filesystem>
 #include <string>
 

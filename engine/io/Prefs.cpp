@@ -5,6 +5,8 @@
 #include <optional>
 #include <variant>
 
+#include "engine/io/Backups.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/kernel/Log.h"
@@ -20,6 +22,7 @@ struct Store {
   std::map<std::string, Value> values;
   bool loaded = false;
   bool dirty = false;
+  bool frozen = false;  // the file could not be read: it must not be replaced this run
 };
 
 Store& S() {
@@ -37,11 +40,17 @@ void Load() {
   s.values.clear();
   s.loaded = true;
   s.dirty = false;
-  auto path = CurrentFile();
-  auto text = Files::ReadAll(path);
-  if (!text) return;
+  s.frozen = false;
+  const auto path = CurrentFile();
+  Files::ReadResult file = Files::Read(path);
+  if (file.Missing()) return;
+  if (file.Unreadable()) {
+    s.frozen = true;
+    DataFolder::ReportUnreadable(path, file.reason);
+    return;
+  }
   try {
-    auto doc = nlohmann::json::parse(*text);
+    auto doc = nlohmann::json::parse(file.bytes);
     for (auto& [key, entry] : doc.items()) {
       const std::string type = entry.at(0).get<std::string>();
       if (type == "i")
@@ -52,12 +61,15 @@ void Load() {
         s.values[key] = entry.at(1).get<std::string>();
     }
   } catch (const std::exception&) {
-    // Keep the damaged file for support, start empty, and never overwrite it silently.
-    auto aside = path;
-    aside += ".corrupt";
-    Files::WriteAtomic(aside, *text, 0600);
+    // Keep the damaged file for support, start empty, and never overwrite an earlier copy.
     s.values.clear();
-    Log::Error("the preference file was damaged; a copy was kept as prefs.json.corrupt");
+    const auto copy = Backups::KeepFile(path, "corrupt", file.bytes);
+    if (copy.empty()) {
+      s.frozen = true;  // no copy could be made: the damaged file itself stays
+      Log::Error("the preference file was damaged and no copy of it could be kept; it is left untouched");
+    } else {
+      Log::Error("the preference file was damaged; a copy was kept as " + copy.filename().string());
+    }
   }
 }
 
@@ -94,6 +106,12 @@ void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 bool Prefs::HasKey(const std::string& key) { return Loaded().values.count(key) > 0; }
 
+bool Prefs::HasKeyWithPrefix(std::string_view prefix) {
+  auto& s = Loaded();
+  auto it = s.values.lower_bound(std::string(prefix));
+  return it != s.values.end() && std::string_view(it->first).substr(0, prefix.size()) == prefix;
+}
+
 void Prefs::DeleteKey(const std::string& key) {
   auto& s = Loaded();
   if (s.values.erase(key)) s.dirty = true;
@@ -108,6 +126,10 @@ void Prefs::DeleteAll() {
 bool Prefs::Save() {
   auto& s = Loaded();
   if (!s.dirty) return true;
+  if (s.frozen) {
+    Log::Error("the preference file could not be read at start; it is not written this run");
+    return false;
+  }
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : s.values) {
     if (const int* i = std::get_if<int>(&value))
@@ -132,5 +154,9 @@ void Prefs::SetFile(std::filesystem::path file) {
 std::filesystem::path Prefs::File() { return CurrentFile(); }
 
 void Prefs::Reload() { Load(); }
+
+bool Prefs::IsFrozen() { return Loaded().frozen; }
+
+void Prefs::Freeze() { Loaded().frozen = true; }
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/io/Backups.h"
 #include "engine/io/Crypto.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/kernel/Log.h"
@@ -11,13 +14,47 @@
 namespace engine {
 
 struct SecurePrefs::Keys {
-  std::filesystem::path file;  // where they came from
-  std::string values;          // AES key
-  std::string names;           // HMAC key for stored names
+  std::filesystem::path file;   // where they came from
+  std::filesystem::path prefs;  // the preference file the names key was read from
+  std::string values;           // AES key
+  std::string names;            // HMAC key for stored names
+  std::string derivedNames;     // the names key the master key gives (files without a recorded one)
   bool persistent = false;
 };
 
 namespace {
+
+// Every store's stored names start with this, so the preference file tells whether it holds
+// anything sealed.
+constexpr const char* SEALED_PREFIX = "~";
+// The key of the stored names, kept in the preference file itself. It only says which entry is
+// which (the key names are no secret of the game's); keeping it beside the values lets a value
+// sealed under another key still be found under its name and reported as damaged, instead of
+// every name changing with the key and everything reading as never stored.
+constexpr const char* NAMES_ENTRY = "#sealed-ids";
+
+std::string ToHex(const std::string& bytes) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += HEX[c >> 4];
+    out += HEX[c & 0xF];
+  }
+  return out;
+}
+
+// A new key is about to be made: what the preference file holds sealed under the old one could
+// never be opened again, so the file as it is on disk is copied aside first.
+void KeepUnopenedValues(const std::filesystem::path& keyFile) {
+  if (!Prefs::HasKeyWithPrefix(SEALED_PREFIX)) return;
+  const auto prefs = Prefs::File();
+  Files::ReadResult file = Files::Read(prefs);
+  if (!file.Ok()) return;
+  const auto copy = Backups::KeepFile(prefs, "unopened", file.bytes);
+  Log::Error("the key file " + keyFile.filename().string() + " could not be used while the preferences hold " +
+             "enciphered values; " + (copy.empty() ? std::string("no copy could be kept") : "they were kept in " + copy.filename().string()) +
+             " and a new key is made");
+}
 
 std::filesystem::path& KeyFileOverride() {
   static std::filesystem::path s_File;
@@ -36,7 +73,15 @@ std::string FromHex(const std::string& hex) {
 
 SecurePrefs::SecurePrefs(std::string label) : m_Label(std::move(label)) {}
 
-void SecurePrefs::SetKeyFile(std::filesystem::path file) { KeyFileOverride() = std::move(file); }
+SecurePrefs::Keys& SecurePrefs::Loaded() {
+  static Keys s_Keys;
+  return s_Keys;
+}
+
+void SecurePrefs::SetKeyFile(std::filesystem::path file) {
+  KeyFileOverride() = std::move(file);
+  Loaded() = Keys{};  // the next use reads the key file again, as a new run would
+}
 
 std::filesystem::path SecurePrefs::KeyFile() {
   return KeyFileOverride().empty() ? Paths::DataFile("prefs.key") : KeyFileOverride();
@@ -44,21 +89,42 @@ std::filesystem::path SecurePrefs::KeyFile() {
 
 const SecurePrefs::Keys& SecurePrefs::Material() {
   // One key set per key file for the whole process; reloaded when tests switch the file.
-  static Keys s_Keys;
+  Keys& s_Keys = Loaded();
   const auto file = KeyFile();
+  if (!s_Keys.values.empty() && s_Keys.file == file && s_Keys.prefs != Prefs::File()) {
+    s_Keys.prefs = Prefs::File();
+    s_Keys.names = NamesKey(s_Keys.derivedNames);
+  }
   if (s_Keys.values.empty() || s_Keys.file != file) {
     s_Keys = Keys{};
     s_Keys.file = file;
-    std::optional<std::string> master = Crypto::LoadOrCreateKeyFile(file);
-    s_Keys.persistent = master.has_value();
-    if (!master) {
+    s_Keys.prefs = Prefs::File();
+    Crypto::KeyLoad load = Crypto::LoadOrCreateKeyFile(file, [&file] { KeepUnopenedValues(file); });
+    std::string master;
+    if (load.Usable()) {
+      s_Keys.persistent = true;
+      master = std::move(load.key);
+      Log::AddSecret(Crypto::Base64Encode(master));  // the key file's text
+    } else {
+      if (load.state == Crypto::KeyLoad::State::Unreadable) {
+        // The key may still open everything: nothing sealed under it may be replaced this run.
+        Prefs::Freeze();
+        DataFolder::ReportUnreadable(file, load.reason);
+      }
       Log::Error("enciphered preferences use a key for this run only; they will not survive it");
       master = Crypto::RandomBytes(Crypto::KEY_SIZE);
     }
-    s_Keys.values = FromHex(Crypto::KeyedHash(*master, "values"));
-    s_Keys.names = FromHex(Crypto::KeyedHash(*master, "names"));
+    s_Keys.values = FromHex(Crypto::KeyedHash(master, "values"));
+    s_Keys.derivedNames = FromHex(Crypto::KeyedHash(master, "names"));
+    s_Keys.names = NamesKey(s_Keys.derivedNames);
   }
   return s_Keys;
+}
+
+std::string SecurePrefs::NamesKey(const std::string& derived) {
+  const std::string stored = Prefs::GetString(NAMES_ENTRY, "");
+  if (stored.size() == 64 && stored.find_first_not_of("0123456789abcdef") == std::string::npos) return FromHex(stored);
+  return derived;
 }
 
 bool SecurePrefs::Init() { return Material().persistent; }
@@ -67,11 +133,12 @@ std::string SecurePrefs::StoredName(const std::string& key) {
   std::string text = m_Label;
   text += '\0';
   text += key;
-  return "~" + m_Label + "." + Crypto::KeyedHash(Material().names, text).substr(0, 40);
+  return SEALED_PREFIX + m_Label + "." + Crypto::KeyedHash(Material().names, text).substr(0, 40);
 }
 
 void SecurePrefs::Put(const std::string& key, char type, const std::string& text) {
   const std::string name = StoredName(key);
+  if (!Prefs::HasKey(NAMES_ENTRY)) Prefs::SetString(NAMES_ENTRY, ToHex(Material().names));
   std::string plain(1, type);
   plain += text;
   if (auto sealed = Crypto::Seal(Material().values, plain, name))
@@ -80,13 +147,28 @@ void SecurePrefs::Put(const std::string& key, char type, const std::string& text
     Log::Error("an enciphered preference could not be written");
 }
 
-std::optional<std::string> SecurePrefs::Take(const std::string& key, char type) {
+SecurePrefs::Stored SecurePrefs::Read(const std::string& key, char type) {
+  Stored out;
   const std::string name = StoredName(key);
-  if (!Prefs::HasKey(name)) return std::nullopt;
-  auto plain = Crypto::Open(Material().values, Prefs::GetString(name), name);
-  if (!plain || plain->empty() || (*plain)[0] != type) return std::nullopt;
-  return plain->substr(1);
+  if (!Prefs::HasKey(name)) return out;
+  out.sealed = Prefs::GetString(name);
+  auto plain = Crypto::Open(Material().values, out.sealed, name);
+  if (!plain || plain->empty() || (*plain)[0] != type) {
+    out.state = Stored::State::Damaged;
+    return out;
+  }
+  out.state = Stored::State::Ok;
+  out.text = plain->substr(1);
+  return out;
 }
+
+std::optional<std::string> SecurePrefs::Take(const std::string& key, char type) {
+  Stored stored = Read(key, type);
+  if (stored.state != Stored::State::Ok) return std::nullopt;
+  return std::move(stored.text);
+}
+
+SecurePrefs::Stored SecurePrefs::ReadString(const std::string& key) { return Read(key, 's'); }
 
 void SecurePrefs::SetInt(const std::string& key, int value) { Put(key, 'i', std::to_string(value)); }
 

@@ -7,12 +7,15 @@ namespace engine {
 
 class Application {
 public:
+  // The application's name for people ("Game" until the application sets its own); the data
+  // folder is named after it in lower case.
+  static const std::string& name() { return s_Name; }
+  static void SetName(std::string name) { s_Name = std::move(name); }
   static const std::string& version() { return s_Version; }
   static const std::string& identifier() { return s_Identifier; }
-  // The name the player sees; the game sets it at start ("" until then).
-  static const std::string& productName() { return s_ProductName; }
-  static void SetProductName(std::string name) { s_ProductName = std::move(name); }
-  static std::string platform() { return "Linux"; }
+  static const std::string& platform() { return s_Platform; }
+  // Tests stand in for a phone platform ("Android", "IPhonePlayer").
+  static void SetPlatform(std::string platform) { s_Platform = std::move(platform); }
   static bool isEditor() { return false; }
   static std::string persistentDataPath();  // the data folder (engine::Paths)
   static int targetFrameRate() { return s_TargetFrameRate; }
@@ -34,8 +37,9 @@ public:
 
 private:
   static inline std::string s_Version = "0.1.0";
-  static inline std::string s_Identifier = "com.sorrel.companion";
-  static inline std::string s_ProductName;
+  static inline std::string s_Name = "Game";
+  static inline std::string s_Platform = "Linux";
+  static inline std::string s_Identifier = "com.example.game";
   static inline int s_TargetFrameRate = 60;
 };
 

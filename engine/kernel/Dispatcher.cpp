@@ -49,6 +49,15 @@ size_t Dispatcher::Pending() const {
   return m_Queue.size();
 }
 
+size_t Dispatcher::Discard() {
+  std::vector<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(m_Mutex);
+    dropped.swap(m_Queue);
+  }
+  return dropped.size();  // destroyed here, outside the lock: their captures may post or log
+}
+
 Dispatcher& Dispatcher::Main() {
   static Dispatcher s_Main;
   return s_Main;

@@ -15,6 +15,9 @@ public:
   // Runs what was queued before the call; returns how many ran. Main thread only.
   size_t Drain();
   size_t Pending() const;
+  // Drops everything queued without running it; returns how many were dropped. For the end of a
+  // run, once nothing that queued work is left to receive it.
+  size_t Discard();
   // Blocks up to maxMilliseconds until work is queued (tests and headless loops that step faster
   // than real time give worker threads a moment, without sleeping blindly). True if work waits.
   bool WaitForWork(int maxMilliseconds);

@@ -1,5 +1,6 @@
 #include "engine/kernel/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -26,6 +27,9 @@ struct LogState {
   std::atomic<int> console{-1};  // -1: follow the filter
   std::atomic<std::thread::id> mainThread{};
   bool delivering = false;
+  std::mutex secretsMutex;
+  std::vector<std::string> secrets;  // longest first, so a secret inside another is masked whole
+  std::atomic<bool> hasSecrets{false};
 };
 
 LogState& State() {
@@ -83,6 +87,35 @@ bool Log::IsAllowed(LogType type) {
   return static_cast<int>(type) <= s.filter.load();
 }
 
+void Log::AddSecret(std::string_view value) {
+  if (value.size() < MIN_SECRET_LENGTH) return;
+  auto& s = State();
+  std::lock_guard lock(s.secretsMutex);
+  if (std::find(s.secrets.begin(), s.secrets.end(), value) != s.secrets.end()) return;
+  s.secrets.emplace_back(value);
+  std::stable_sort(s.secrets.begin(), s.secrets.end(),
+                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  s.hasSecrets = true;
+}
+
+void Log::ClearSecrets() {
+  auto& s = State();
+  std::lock_guard lock(s.secretsMutex);
+  s.secrets.clear();
+  s.hasSecrets = false;
+}
+
+std::string Log::Masked(std::string_view message) {
+  std::string text(message);
+  auto& s = State();
+  if (!s.hasSecrets) return text;
+  std::lock_guard lock(s.secretsMutex);
+  for (const std::string& secret : s.secrets)
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + SECRET_MASK.size()))
+      text.replace(at, secret.size(), SECRET_MASK);
+  return text;
+}
+
 bool Log::ConsoleShows(LogType type) {
   auto& s = State();
   const int level = s.console.load();
@@ -95,7 +128,7 @@ void Log::Write(LogType type, std::string_view message) {
   const bool toConsole = s.echo && ConsoleShows(type);
   const bool toSubscribers = IsAllowed(type);
   if (!toConsole && !toSubscribers) return;
-  std::string text(message);
+  std::string text = Masked(message);
   if (toConsole) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
   if (!toSubscribers) return;
   if (OnMainThread()) {

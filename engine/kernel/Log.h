@@ -5,6 +5,10 @@
 // by default the console shows what the filter lets through. Lines logged off the main thread are queued and handed to subscribers on
 // the main thread when the frame drains them (App calls DrainPending), so subscribers never need
 // locks. Never log tokens, keys or message text.
+//
+// As a second lock on that door, every secret the program holds (tokens, keys) is registered with
+// AddSecret, and any line that contains one has it replaced by SECRET_MASK before it is echoed or
+// handed to a subscriber, whatever words surround it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,6 +48,16 @@ public:
   static void SetConsoleLevel(LogType level);
   static void ResetConsoleLevel();
   static bool ConsoleShows(LogType type);
+
+  static inline const std::string SECRET_MASK = "********";
+  // Registers a secret value to be masked in every later line (values shorter than
+  // MIN_SECRET_LENGTH are ignored: they would mask ordinary words). Any thread.
+  static constexpr size_t MIN_SECRET_LENGTH = 8;
+  static void AddSecret(std::string_view value);
+  // The text with every registered secret masked.
+  static std::string Masked(std::string_view text);
+  // Forgets every registered secret (tests).
+  static void ClearSecrets();
 
   // Returns an id for Unsubscribe. Subscribers run on the main thread only.
   static int Subscribe(Subscriber subscriber);

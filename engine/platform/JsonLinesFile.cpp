@@ -1,5 +1,9 @@
 #include "engine/platform/JsonLinesFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/io/DateTime.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
@@ -23,7 +27,13 @@ bool JsonLinesFile::EnsureOpen() {
   Close();
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
-  m_File = std::fopen(path.c_str(), "ab");
+  // What the game would send is about the player: for this user only, like every data file.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::fchmod(fd, 0600);
+    m_File = ::fdopen(fd, "ab");
+    if (!m_File) ::close(fd);
+  }
   if (!m_File) {
     if (!m_ReportedFailure) Log::Warning("analytics record: cannot open " + path.string());
     m_ReportedFailure = true;

@@ -66,7 +66,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
   const std::vector<uint8_t> png = picture->EncodePng();
   if (png.empty()) return false;  // the encoder logged why
   const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-  if (!Files::WriteAtomic(path, bytes)) {
+  if (!Files::WriteAtomic(path, bytes, 0644)) {  // a picture for the user to share, not game data
     Log::Error("screenshot: cannot write " + path);
     return false;
   }

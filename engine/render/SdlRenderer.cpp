@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/kernel/Log.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -46,6 +47,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(App& app, const std::string
   r->m_OwnsVideo = true;
   r->SetSkipsUnchangedFrames(true);
   r->SyncScreenSize();
+  float dpi = 0;
+  if (auto* ui = ui::UiSystem::Current(); ui && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0)
+    ui->SetScreenDpi(dpi);
   return r;
 }
 

@@ -41,6 +41,9 @@ public:
   // Window size in pixels (the renderer sets it on resize; tests set it directly).
   Vec2 ScreenSize() const { return m_ScreenSize; }
   void SetScreenSize(Vec2 pixels);
+  // The display's density in dots per inch; 0 when it is not known (offscreen, headless).
+  float ScreenDpi() const { return m_ScreenDpi; }
+  void SetScreenDpi(float dpi) { m_ScreenDpi = dpi; }
   // The part of the window free of notches and bars, in window pixels. The whole window on a
   // desktop unless insets are set (tests).
   Rect SafeArea() const;
@@ -78,6 +81,7 @@ private:
   EventSystem m_Events;
   LayoutRebuilder m_Rebuilder;
   Vec2 m_ScreenSize = DEFAULT_SCREEN_SIZE;
+  float m_ScreenDpi = 0;
   float m_Insets[4] = {0, 0, 0, 0};  // left, top, right, bottom
   std::vector<Weak<RectTransform>> m_Dirty;
   std::vector<Weak<RectTransform>> m_Processing;

@@ -136,6 +136,25 @@ TEST_F(BackendApi, StoredOverrideSelectsServersAndAddresses) {
   }
 }
 
+TEST_F(BackendApi, TheCommandLineServerBeatsAStoredDeveloperOverride) {
+  for (const char* address : {"", "192.168.1.20"}) {
+    API::Reset();
+    engine::Prefs::SetInt(API::KEY_CHEAT_SERVER, 2);
+    engine::Prefs::SetString(API::KEY_CHEAT_SERVER_ADDRESS, address);
+    ASSERT_TRUE(API::UseServer("http://127.0.0.1:4123"));  // --server
+    API::ApplyStoredOverride();
+    EXPECT_EQ(API::BASE(), "http://127.0.0.1:4123") << address;
+    EXPECT_EQ(API::BASE_IMAGE(), "http://127.0.0.1:4123") << address;
+  }
+  API::Reset();  // a run without --server still takes the override
+  API::ApplyStoredOverride();
+  EXPECT_EQ(API::BASE(), "http://192.168.1.20:3000");
+  API::Reset();  // and so does one whose server came from the settings file
+  ASSERT_TRUE(API::UseServer("http://127.0.0.1:4123", false));
+  API::ApplyStoredOverride();
+  EXPECT_EQ(API::BASE(), "http://192.168.1.20:3000");
+}
+
 TEST_F(BackendApi, UseServerTakesANameOrAnAddress) {
   EXPECT_TRUE(API::UseServer("TEST"));
   EXPECT_EQ(API::BASE(), API::BASE_TEST());

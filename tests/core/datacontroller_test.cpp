@@ -127,11 +127,22 @@ TEST_F(DataControllerTest, DamagedRecordIsKeptAndAFreshOneUsed) {
   store->recordWrites = 0;
   Boot();
   EXPECT_EQ(ZEV::Pool::Get<ZEV::PlayerSecret>()->session, 1);
-  EXPECT_EQ(store->GetString("PlayerData.corrupt", ""), damaged);
+  const auto kept = store->BackupNames("PlayerData");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].rfind("PlayerData.corrupt.", 0), 0u);
+  EXPECT_EQ(store->GetString(kept[0], ""), damaged);
   ZEV::EventController::RaiseEvent(ZEV::EventList::SAVE_DATA);
   app->Step(0.1f);
-  EXPECT_EQ(store->GetString("PlayerData.corrupt", ""), damaged);  // survives the next save
+  EXPECT_EQ(store->GetString(kept[0], ""), damaged);  // survives the next save
   for (const auto& line : logs) EXPECT_EQ(line.message.find("listGirlFriend"), std::string::npos);
+}
+
+TEST_F(DataControllerTest, AnEmptyStoredRecordCountsAsNothingStored) {
+  store->SetString(ZEV::DataController::PLAYER_DATA_KEY, "");  // what the developer reset writes
+  Boot();
+  EXPECT_EQ(ZEV::Pool::Get<ZEV::PlayerSecret>()->session, 1);
+  EXPECT_TRUE(store->BackupNames("PlayerData").empty());
+  for (const auto& line : logs) EXPECT_NE(line.type, engine::LogType::Error) << line.message;
 }
 
 TEST_F(DataControllerTest, SlotRaiseAsksForOneSave) {
@@ -154,7 +165,11 @@ TEST_F(DataControllerTest, SecretsAreNotLogged) {
   ZEV::EventController::RaiseEvent(ZEV::EventList::SAVE_DATA);
   app->Step(0.1f);
   EXPECT_EQ(ZEV::Pool::Get<ZEV::PlayerSecret>()->accessToken, "tok-do-not-log");
+  // The loaded token is known to the log: a line that carries it, in whatever words, is masked.
+  engine::Log::Warning("request failed for tok-do-not-log");
   for (const auto& line : logs) EXPECT_EQ(line.message.find("tok-do-not-log"), std::string::npos);
+  EXPECT_EQ(logs.back().message, "request failed for " + engine::Log::SECRET_MASK);
+  engine::Log::ClearSecrets();
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "core/LogHelper.h"
 #include "core/NumberFormatter.h"
 #include "core/SaveLog.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/kernel/Application.h"
+#include "engine/kernel/App.h"
 #include "core/StringHelper.h"
 #include "core_fixture.h"
 #include "engine/kernel/Clock.h"
@@ -146,6 +149,20 @@ TEST_F(HelpersTest, TabletRuleTable) {
     EXPECT_EQ(ZEV::DeviceHelper::IsTabletScreen(r.w, r.h, r.dpi, r.phone), r.tablet);
   }
   EXPECT_FALSE(ZEV::DeviceHelper::IsTablet());  // the desktop
+  // On a phone platform the answer comes from the window's size and the display's density, once.
+  engine::App app;
+  engine::ui::UiSystem ui(app);
+  engine::Application::SetPlatform("Android");
+  for (const bool bigScreen : {true, false}) {
+    ZEV::DeviceHelper::ResetForTests();
+    ui.SetScreenSize(bigScreen ? engine::Vec2{1600, 2560} : engine::Vec2{1080, 1920});
+    ui.SetScreenDpi(bigScreen ? 320 : 420);
+    EXPECT_EQ(ZEV::DeviceHelper::IsTablet(), bigScreen);
+    ui.SetScreenDpi(bigScreen ? 420 : 320);
+    EXPECT_EQ(ZEV::DeviceHelper::IsTablet(), bigScreen) << "computed once per run";
+  }
+  engine::Application::SetPlatform("Linux");
+  ZEV::DeviceHelper::ResetForTests();
 }
 
 TEST_F(HelpersTest, CameraExtent) {

@@ -14,7 +14,9 @@
 #include "core/EventController.h"
 #include "core/EventList.h"
 #include "core/GameController.h"
+#include "core/GroupPopup.h"
 #include "core/IEventListener.h"
+#include "core/PopupLoading.h"
 #include "core/ScreenLayout.h"
 #include "core/UIController.h"
 #include "core/UIGroup.h"
@@ -27,6 +29,7 @@
 #include "engine/platform/FakeReviewPrompt.h"
 #include "engine/platform/FakeSocialSdk.h"
 #include "engine/platform/PlatformSdks.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTest.h"
 #include "home/PanelCurrency.h"
 #include "home/ScreenShop.h"
@@ -225,6 +228,25 @@ TEST_F(FlowTest, AddButtonsAreOffOnlyOnThePictureResultScreens) {
     EXPECT_EQ(gold->IsCanAddMore(), c.addOn) << c.event;
   }
   EXPECT_EQ(gamePlay->GameState(), start);
+}
+
+// A popup (the busy popup too) opens over the screen the player is on: the game state stays on that
+// screen, and so do the currency add buttons it set.
+TEST_F(FlowTest, APopupLeavesTheGameStateOnTheScreenBelow) {
+  engine::Node* popups = engine::ui::CreateStretchedNode(root, "Popups")->GetNode();
+  auto* group = popups->AddComponent<ZEV::GroupPopup>();
+  ZEV::PopupLoading* busy = ZEV::PopupLoading::Create(popups);
+  Build();
+  EventController::RaiseEvent(GP::GENERATED_ONE);
+  ASSERT_EQ(gamePlay->GameState(), resultOne);
+  group->ShowPopup(busy);
+  EXPECT_EQ(gamePlay->GameState(), resultOne);
+  EXPECT_FALSE(gold->IsCanAddMore());
+  busy->CheckHide();
+  Run(1.0f);
+  EXPECT_FALSE(busy->IsShow());
+  EXPECT_EQ(gamePlay->GameState(), resultOne);
+  EXPECT_FALSE(gold->IsCanAddMore());
 }
 
 TEST_F(FlowTest, ShopScreenBackReturnsToTheStartScreen) {

@@ -13,7 +13,10 @@
 #include "core/RandomPro.h"
 #include "core/RandomUtils.h"
 #include "core_fixture.h"
+#include "engine/kernel/App.h"
+#include "engine/kernel/Node.h"
 #include "engine/kernel/Random.h"
+#include "engine/ui/RectTransform.h"
 
 namespace core_test {
 namespace {
@@ -45,7 +48,8 @@ TEST_F(RandomMathTest, LerpFamilyAndEqualBounds) {
   EXPECT_FLOAT_EQ(MathHelper::Lerp(2, 4, 2.0f), 6);  // not clamped
   EXPECT_FLOAT_EQ(MathHelper::InvLerp(2, 4, 3), 0.5f);
   EXPECT_FLOAT_EQ(MathHelper::Remap(0, 10, 100, 200, 5), 150);
-  EXPECT_FLOAT_EQ(MathHelper::InvLerp(5, 5, 7), 5) << "equal bounds give the lower bound";
+  EXPECT_FLOAT_EQ(MathHelper::InvLerp(5, 5, 7), 0) << "equal bounds give 0, the lower bound's position";
+  EXPECT_FLOAT_EQ(MathHelper::InvLerp(-3, -3, 9), 0);
   EXPECT_FLOAT_EQ(MathHelper::Remap(5, 5, 100, 200, 7), 100);
   EXPECT_FALSE(std::isnan(MathHelper::InvLerp(5, 5, 5)));
   EXPECT_EQ(MathHelper::ClampInt(5, 10, 3), 3);
@@ -166,3 +170,24 @@ TEST_F(RandomMathTest, SeededDrawsRepeat) {
 
 }  // namespace
 }  // namespace core_test
+
+namespace {
+
+// The engine has no physics colliders; a RectTransform's rectangle stands in for the box.
+TEST(RandomHelperArea, PointsFallInsideTheAreaInWorldSpace) {
+  engine::App app;
+  engine::Node* node = app.GetScene().CreateRoot("Area");
+  auto* rect = node->AddComponent<engine::ui::RectTransform>();
+  rect->SetSizeDelta({200, 100});
+  rect->SetLocalPosition({1000, 500});
+  for (int i = 0; i < 200; ++i) {
+    const ZEV::Vector3 p = ZEV::RandomHelper::GetRandomPointInsideCollider(*rect);
+    EXPECT_GE(p.x, 900.0f);
+    EXPECT_LE(p.x, 1100.0f);
+    EXPECT_GE(p.y, 450.0f);
+    EXPECT_LE(p.y, 550.0f);
+    EXPECT_EQ(p.z, 0.0f);
+  }
+}
+
+}  // namespace

@@ -167,10 +167,11 @@ TEST_F(RegistryTest, PoolEdgeCases) {
          Pool::Set(std::type_index(typeid(OtherRecord)), std::make_shared<Record>());
          EXPECT_EQ(Pool::Get<OtherRecord>(), nullptr);
        }},
-      {"a stored null gives null and makes nothing",
-       [](RegistryTest*, engine::Node*) {
+      {"a stored null gives null and makes nothing, and is logged as a null set",
+       [](RegistryTest* t, engine::Node*) {
          Pool::Set(std::type_index(typeid(Record)), nullptr);
          EXPECT_EQ(Pool::Get<Record>(), nullptr);
+         EXPECT_TRUE(t->Logged("Cannot set null object to Pool"));
        }},
       {"a type without a default constructor is not made",
        [](RegistryTest*, engine::Node*) { EXPECT_EQ(Pool::Get<NoDefault>(), nullptr); }},

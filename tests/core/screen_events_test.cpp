@@ -189,6 +189,33 @@ TEST_F(ScreenEventsTest, ShowDuringTheHideTransitionKeepsTheScreenShown) {
   }
 }
 
+// An instant hide or show cuts the running transition short: its done event never comes, so a
+// hidden screen never reports "show done" and a shown one is never switched off by a late hide.
+TEST_F(ScreenEventsTest, AnInstantSwitchStopsTheRunningTransition) {
+  PlainScreen* screen = MakeScreen();
+  AddEffect(screen, EffectUI::ActionType::SHOW, EffectUI::EffectType::GROUP_CANVAS_FADE);
+  AddEffect(screen, EffectUI::ActionType::HIDE, EffectUI::EffectType::SLIDE_RIGHT_LEFT);
+  Start();
+  screen->Show();
+  Run(0.1f);
+  journal.clear();
+  screen->SetActive(false);
+  Run(1.0f);
+  EXPECT_EQ(journal, (Lines{"S:hideDone", "S:hide", "S:lostFocus(false)"}));
+  EXPECT_FALSE(screen->gameObject()->ActiveSelf());
+
+  screen->SetActive(true);
+  screen->Hide();
+  Run(0.1f);
+  journal.clear();
+  screen->SetActive(true);
+  Run(1.0f);
+  EXPECT_EQ(journal, (Lines{"S:showDone", "S:show", "S:haveFocus(false)"}));
+  EXPECT_TRUE(screen->gameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(screen->gameObject()->GetComponent<engine::ui::RectTransform>()->AnchoredPosition().x, 0.0f)
+      << "back in place";
+}
+
 TEST_F(ScreenEventsTest, TweenIdsNameTheActionAndTheNode) {
   PlainScreen* screen = MakeScreen();
   std::string id = std::to_string(screen->gameObject()->InstanceId());

@@ -198,6 +198,10 @@ TEST(TimeText, ClockTexts) {
     EXPECT_EQ(t.GetTimeString(c.space), c.text);
     EXPECT_EQ(t.GetTimeStringMin3(c.space), c.min3);
   }
+  // The "00" format keeps two digits after the sign.
+  t.SetTotalSeconds(-5);
+  EXPECT_EQ(t.GetTimeString(false), "-05");
+  EXPECT_EQ(t.GetTimeStringMin3(false), "00:00:-05");
   ZEV::TimeCounter counter;
   counter.AddTime(0.5f);
   counter.AddTime(0.25f);

@@ -94,6 +94,28 @@ TEST_F(StoreTest, OldFileGainsMissingColumnsKeepsRowsAndExtraColumns) {
   EXPECT_EQ(extra, "keep");
 }
 
+// SQLite compares column names without regard to case: a table whose columns were written in
+// another case has them all, and adding any of them again would fail the whole start-up.
+TEST_F(StoreTest, AMixedCaseOldTableGainsNoColumnTwice) {
+  Ok(ZEV::SqliteHelper::DB().Run([](engine::DbSession& s) {
+    s.Execute(
+        "CREATE TABLE \"ChatMessageInfo\" (\"ID\" integer primary key autoincrement not null, \"BotId\" bigint, "
+        "\"ISUSER\" integer, \"Message\" varchar, \"IsReaded\" integer)");
+    s.Execute("INSERT INTO ChatMessageInfo (BotId, ISUSER, Message, IsReaded) VALUES (5, 1, 'hello', 1)");
+  }));
+  Init();
+  auto cols = Sql([](engine::DbSession& s) { return ColumnsOf(s, "ChatMessageInfo"); });
+  std::vector<std::string> names;
+  for (const auto& c : cols) names.push_back(c.first);
+  EXPECT_EQ(names, (std::vector<std::string>{"ID", "BotId", "ISUSER", "Message", "IsReaded", "listEmojiId",
+                                             "isResponeReport", "statusSave", "Status"}));
+  AddCompanion(5);
+  auto page = Value(group->GetListChatMessage(5, false));
+  ASSERT_EQ(page->data.size(), 1u);
+  EXPECT_EQ(page->data[0]->message, "hello");
+  EXPECT_TRUE(page->data[0]->isReaded);
+}
+
 TEST_F(StoreTest, IdsGrowAndAreNeverReused) {
   Init();
   AddCompanion(1);

@@ -3,9 +3,14 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "engine/io/Backups.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
+#include "engine/kernel/Log.h"
 
 using namespace engine;
 
@@ -65,6 +70,43 @@ TEST(Prefs, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   ASSERT_TRUE(Files::WriteAtomic(dir / "prefs.json", "{not json"));
   Prefs::SetFile(dir / "prefs.json");
   EXPECT_FALSE(Prefs::HasKey("x"));
-  EXPECT_TRUE(Files::Exists(dir / "prefs.json.corrupt"));
+  const auto kept = Backups::List(dir / "prefs.json", "corrupt");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Files::ReadAll(kept[0]), "{not json");
   std::filesystem::remove_all(dir);
+}
+
+TEST(Prefs, DamageTwiceKeepsBothCopiesAndOnlyTheNewestFive) {
+  Log::SetEcho(false);
+  auto dir = TempDir("prefs-bad-again");
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_TRUE(Files::WriteAtomic(dir / "prefs.json", "{damage " + std::to_string(i)));
+    Prefs::SetFile(dir / "prefs.json");
+  }
+  const auto kept = Backups::List(dir / "prefs.json", "corrupt");
+  ASSERT_EQ(kept.size(), Backups::KEEP);
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(Files::ReadAll(kept[i]), "{damage " + std::to_string(i + 2));
+  std::filesystem::remove_all(dir);
+  Log::SetEcho(true);
+}
+
+TEST(Prefs, AFileThatCannotBeReadIsReportedAndNeverWritten) {
+  Log::SetEcho(false);
+  auto dir = TempDir("prefs-unreadable");
+  std::filesystem::create_directory(dir / "prefs.json");  // there, but no file to read
+  std::vector<std::string> reported;
+  DataFolder::SetUnreadableHandler([&](const std::filesystem::path& file, const std::string& reason) {
+    reported.push_back(file.filename().string() + ": " + reason);
+  });
+  Prefs::SetFile(dir / "prefs.json");
+  EXPECT_EQ(reported, std::vector<std::string>{"prefs.json: Is a directory"});
+  EXPECT_TRUE(Prefs::IsFrozen());
+  Prefs::SetInt("x", 1);
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.json"));
+  EXPECT_TRUE(Backups::List(dir / "prefs.json", "corrupt").empty());
+  DataFolder::SetUnreadableHandler(nullptr);
+  Prefs::SetFile({});
+  std::filesystem::remove_all(dir);
+  Log::SetEcho(true);
 }

@@ -64,7 +64,7 @@ TEST(NotificationDataTest, DelaysCountInTheirUnits) {
 }
 
 TEST(NotificationDataTest, AnEmptyMessageTakesARandomOneFromTheListElseTheFile) {
-  engine::Application::SetProductName("Sorrel");
+  engine::Application::SetName("Sorrel");
   struct Case {
     std::vector<std::string> listMgs;
     std::string file;
@@ -101,7 +101,7 @@ protected:
   void SetUp() override {
     ServicesFixture::SetUp();
     ::BaseBehaviour::ResetStaticsForTests();
-    engine::Application::SetProductName("Sorrel");
+    engine::Application::SetName("Sorrel");
     notifications = std::make_shared<engine::FakeLocalNotifications>(clock);
     push = std::make_shared<engine::FakePushMessaging>();
     engine::PlatformSdks::SetLocalNotifications(notifications);

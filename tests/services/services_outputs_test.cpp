@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/kernel/Dispatcher.h"
+#include "services/AdjustAnalyticModule.h"
 #include "services/FBAnalyticEvent.h"
 #include "services/FirebaseAnalyticModule.h"
 #include "services/SetUpFirebaseModule.h"
@@ -84,6 +85,39 @@ TEST_F(OutputsTest, SocialOutputWaitsForInitialisationAndSendsParamsUnchanged) {
   EXPECT_EQ(social->events[0].name, "a b");
   EXPECT_FLOAT_EQ(*social->events[0].valueToSum, 1.0f);
   EXPECT_TRUE(std::get<bool>(*social->events[0].params->Find("flag")));
+}
+
+TEST_F(OutputsTest, AfterAFailedSocialSetUpOnlyTheNewestEventsAreKept) {
+  FBAnalyticEvent out;
+  for (size_t i = 0; i < AnalyticEventData::MAX_CACHED_AFTER_FAIL + 20; ++i) out.PushEvent("e", 1, nullptr);
+  EXPECT_EQ(out.CachedEventCount(), AnalyticEventData::MAX_CACHED_AFTER_FAIL + 20) << "still waiting: nothing dropped";
+  out.SetUpFailed();
+  out.PushEvent("last", 1, nullptr);
+  EXPECT_EQ(out.CachedEventCount(), AnalyticEventData::MAX_CACHED_AFTER_FAIL);
+  social->initialized = true;
+  out.PushCachedEvents();
+  ASSERT_EQ(social->events.size(), AnalyticEventData::MAX_CACHED_AFTER_FAIL);
+  EXPECT_EQ(social->events.back().name, "last") << "the newest are the ones kept";
+}
+
+TEST_F(OutputsTest, TheAttributionAppTokenIsNeverLogged) {
+  std::vector<std::string> lines;
+  const int id = engine::Log::Subscribe(
+      [&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+  const std::string token = "app-token-0123456789";
+  AdjustAnalyticModule set("", "", true);
+  AdjustAnalyticModule withToken(token, "", true);
+  engine::Log::Unsubscribe(id);
+  bool saidNull = false, saidSet = false;
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.find(token), std::string::npos) << line;
+    saidNull |= line == "Adjust AppID: null";
+    saidSet |= line == "Adjust AppID: " + engine::Log::SECRET_MASK;
+  }
+  EXPECT_TRUE(saidNull);
+  EXPECT_TRUE(saidSet);
+  ASSERT_TRUE(attribution->started);
+  EXPECT_EQ(attribution->started->appToken, token) << "the SDK still gets it";
 }
 
 TEST_F(OutputsTest, SetUpAnswersComeAFrameLaterNeverInsideInit) {

@@ -124,3 +124,69 @@ TEST_F(RevenueTest, SpreadsheetRowsTrimCellsAndOnlyExactTrueCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first multiple of step strictly above total, counted the slow way.
+int MultiplesAtOrBelow(float step, float total) {
+  int m = 0;
+  while (static_cast<float>(static_cast<double>(step) * (m + 1)) <= total) ++m;
+  return m;
+}
+
+TEST(RevMilestoneSweep, TheNextMilestoneIsAlwaysStrictlyAboveTheTotal) {
+  for (const float step : {0.01f, 0.05f, 0.1f, 0.5f, 1.0f}) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    // Totals that are multiples of the step, as a float product: each fires once, never twice.
+    RevMilestone milestone("m", step);
+    int fired = 0;
+    for (int k = 1; k <= 300; ++k) {
+      const float total = static_cast<float>(k) * step;
+      if (milestone.IsEnoughRev(total)) ++fired;
+      EXPECT_FALSE(milestone.IsEnoughRev(total)) << "k " << k << ": the same total fired again";
+      EXPECT_GT(milestone.value, total) << "k " << k;
+      EXPECT_EQ(MultiplesAtOrBelow(step, milestone.value), MultiplesAtOrBelow(step, total) + 1) << "k " << k;
+      // After a restart the milestone sits above the saved mark as well.
+      RevMilestone restarted("m", step);
+      restarted.InitRev(total);
+      EXPECT_EQ(restarted.value, milestone.value) << "k " << k;
+    }
+    EXPECT_EQ(fired, 300);
+    // Running sums in whole, half and third steps: every event crosses a multiple not crossed
+    // before (a float sum may jump two at once, which fires once); in half and third steps no
+    // addition can jump two, so there is one event per multiple.
+    for (const int parts : {1, 2, 3}) {
+      RevMilestone running("m", step);
+      float total = 0;
+      int events = 0, crossedAtLastEvent = 0;
+      for (int i = 0; i < 300; ++i) {
+        total += step / static_cast<float>(parts);
+        if (!running.IsEnoughRev(total)) continue;
+        ++events;
+        const int crossed = MultiplesAtOrBelow(step, total);
+        EXPECT_GT(crossed, crossedAtLastEvent) << parts << " parts, addition " << i;
+        crossedAtLastEvent = crossed;
+        EXPECT_EQ(MultiplesAtOrBelow(step, running.value), crossed + 1) << parts << " parts, addition " << i;
+      }
+      if (parts > 1) {
+        EXPECT_EQ(events, MultiplesAtOrBelow(step, total)) << parts << " parts";
+      }
+    }
+  }
+}
+
+TEST_F(RevenueTest, FiveCentsInHalfCentsFireTheOneCentMilestoneFiveTimes) {
+  ServiceData data;
+  InitData(data);
+  for (int i = 0; i < 10; ++i) data.OnAdRevenue(AdsEnum::REWARD, 0.005f);
+  int oneCent = 0, fiveCent = 0;
+  for (const Pushed& p : pushed) {
+    oneCent += p.name == "rev_all_ad_1_cent";
+    fiveCent += p.name == "rev_all_ad_5_cent";
+  }
+  EXPECT_EQ(oneCent, MultiplesAtOrBelow(0.01f, data.revTotalAd));
+  EXPECT_LE(oneCent, 5);
+  EXPECT_EQ(fiveCent, MultiplesAtOrBelow(0.05f, data.revTotalAd));
+}
+
+}  // namespace

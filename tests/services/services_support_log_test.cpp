@@ -69,7 +69,7 @@ protected:
     ServicesFixture::SetUp();
     SaveLog::StopCapture();
     SaveLog::GetLog().clear();
-    engine::Application::SetProductName("Sorrel");
+    engine::Application::SetName("Sorrel");
     mail = std::make_shared<engine::FakeMailComposer>();
     engine::PlatformSdks::SetMailComposer(mail);
     app = std::make_unique<engine::App>();

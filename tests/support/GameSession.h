@@ -1,7 +1,8 @@
 #pragma once
 // One run of the whole game in-process: the engine's systems and the scene the executable builds,
 // stepped at 1/60 s. Registries and bus statics are reset around it, so runs can follow each other
-// in one process (a second run reads what the first one saved).
+// in one process (a second run reads what the first one saved). Like the executable, a session
+// holds the data folder's lock while it runs (claim says whether it got it).
 #include <functional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "core/EventController.h"
 #include "core/Pool.h"
 #include "engine/imgui/ImGuiLayer.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Paths.h"
 #include "engine/kernel/App.h"
 #include "engine/kernel/Dispatcher.h"
 #include "engine/kernel/Log.h"
@@ -25,7 +28,7 @@ class GameSession {
 public:
   static constexpr float FRAME = 1.0f / 60.0f;
 
-  explicit GameSession(const std::string& serverUrl) {
+  explicit GameSession(const std::string& serverUrl) : claim(engine::DataFolder::ClaimFolder(engine::Paths::DataDir())) {
     ResetRegistries();
     ZEV::CommandLine cl;
     cl.headless = true;
@@ -36,7 +39,7 @@ public:
   }
   ~GameSession() {
     app.Quit();
-    app.GetScene().Clear();
+    ZEV::TearDownScene(app.GetScene());
     ResetRegistries();
   }
   GameSession(const GameSession&) = delete;
@@ -74,6 +77,7 @@ public:
     ZEV::Pool::ClearAll();
   }
 
+  engine::DataFolder::Claim claim;
   engine::App app;
   engine::ui::UiSystem ui{app};
   engine::TweenSystem tweens{app};
