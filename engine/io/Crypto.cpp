@@ -100,11 +100,9 @@ std::optional<std::string> Crypto::Open(std::string_view key, std::string_view s
   return plain;
 }
 
-std::string Crypto::KeyedHash(std::string_view key, std::string_view text) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> md{};
-  unsigned int mdLen = 0;
-  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(text), text.size(), md.data(), &mdLen))
-    return {};
+namespace {
+
+std::string Hex(const unsigned char* md, unsigned int mdLen) {
   static constexpr char HEX[] = "0123456789abcdef";
   std::string out;
   out.reserve(mdLen * 2);
@@ -113,6 +111,23 @@ std::string Crypto::KeyedHash(std::string_view key, std::string_view text) {
     out += HEX[md[i] & 0xF];
   }
   return out;
+}
+
+}  // namespace
+
+std::string Crypto::KeyedHash(std::string_view key, std::string_view text) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> md{};
+  unsigned int mdLen = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(text), text.size(), md.data(), &mdLen))
+    return {};
+  return Hex(md.data(), mdLen);
+}
+
+std::string Crypto::Sha256Hex(std::string_view text) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> md{};
+  unsigned int mdLen = 0;
+  if (!EVP_Digest(text.data(), text.size(), md.data(), &mdLen, EVP_sha256(), nullptr)) return {};
+  return Hex(md.data(), mdLen);
 }
 
 std::string Crypto::Base64Encode(std::string_view bytes) {
