@@ -12,7 +12,7 @@ public:
   // "" when the answer has its data and hasList(data) is true; else the missing part.
   template <typename R, typename HasList>
   static std::string Missing(const engine::Outcome<R>& answer, HasList hasList, const char* listName) {
-    if (!answer.HasValue()) return answer.Cancelled() ? "the request was cancelled" : "no answer";
+    if (!answer.HasValue()) return "no answer";
     if (!answer.value->data) return "the answer has no data";
     if (!hasList(*answer.value->data)) return std::string("the answer has no ") + listName;
     return {};

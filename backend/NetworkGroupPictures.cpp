@@ -132,6 +132,7 @@ engine::Promise<ListImageInfo> NetworkGroup::RunGenerate(engine::Weak<NetworkGro
   engine::Outcome<GenerateImageResponse> answer =
       co_await group->PostAsync<GenerateImageResponse>(url, JsonDotNetModule().ToJson(body), TimeOut::GEN_IMG);
   if (answer.Rejected()) co_return engine::Rejection{answer.reason};
+  if (answer.Cancelled()) co_return std::nullopt;  // the client is going away: stop here
   group = self.Get();
   if (!group) co_return std::nullopt;
 
@@ -188,6 +189,7 @@ engine::Promise<Response> NetworkGroup::RunSaveImage(engine::Weak<NetworkGroup> 
   const std::string url = API::LINK::WithId(API::LINK::SAVE_IMAGE(), std::to_string(player->curGF->id));
   engine::Outcome<Response> answer = co_await group->PostAsync<Response>(url, JsonDotNetModule().ToJson(body));
   if (answer.Rejected()) co_return engine::Rejection{answer.reason};
+  if (answer.Cancelled()) co_return std::nullopt;  // the client is going away: stop here
   group = self.Get();
   if (group) group->SaveImage(imageInfo->texture, imageInfo->imageUrl.value_or(""));
   if (!answer.HasValue()) co_return std::nullopt;

@@ -130,6 +130,7 @@ engine::Promise<std::shared_ptr<ImageInfo>> NetworkGroup::RunVerify(engine::Weak
   engine::Outcome<VerifyImageResponse> answer =
       co_await group->PostAsync<VerifyImageResponse>(API::LINK::VERIFY_IMAGE(), JsonDotNetModule().ToJson(body));
   if (answer.Rejected()) co_return engine::Rejection{answer.reason};
+  if (answer.Cancelled()) co_return std::nullopt;  // the client is going away: stop here
   if (!answer.HasValue()) co_return engine::Rejection{"VerifyImageInfo: no answer"};
   if (!answer.value->data) co_return engine::Rejection{"VerifyImageInfo: the answer has no data"};
   if (!answer.value->data->isNsfw) co_return imageInfo;

@@ -85,6 +85,7 @@ engine::Promise<ListImageInfo> NetworkGroup::RunSearchRequest(engine::Weak<Netwo
   engine::Outcome<GenerateImageResponse> answer =
       co_await group->PostAsync<GenerateImageResponse>(urlAPI, JsonDotNetModule().ToJson(body), TimeOut::SEARCH_IMG);
   if (answer.Rejected()) co_return engine::Rejection{answer.reason};
+  if (answer.Cancelled()) co_return std::nullopt;  // the client is going away: stop here
   group = self.Get();
   if (!group) co_return std::nullopt;
 
@@ -154,7 +155,7 @@ engine::Promise<std::shared_ptr<ImageInfo>> NetworkGroup::RunSeaArtPage(engine::
   engine::Outcome<FilterPromptResponse> filtered = co_await group->FilterPrompt(prompt);
   if (filtered.Rejected()) co_return engine::Rejection{filtered.reason};
   group = self.Get();
-  if (!group) co_return std::nullopt;
+  if (!group || filtered.Cancelled()) co_return std::nullopt;
   if (filtered.HasValue()) {
     request.keyword = filtered.value->data;
     if (ZEV::Game* game = Pool::Get<ZEV::Game>()) game->seaartPrompt = filtered.value->data;
@@ -163,6 +164,7 @@ engine::Promise<std::shared_ptr<ImageInfo>> NetworkGroup::RunSeaArtPage(engine::
   engine::Outcome<SeaartResponse> answer =
       co_await group->PostOutsideAsync<SeaartResponse>(API::LINK::SEAARTV1(), JsonDotNetModule().ToJson(request), ART_TIMEOUT);
   if (answer.Rejected()) co_return engine::Rejection{answer.reason};
+  if (answer.Cancelled()) co_return std::nullopt;  // the client is going away: stop here
   group = self.Get();
   if (!group) co_return std::nullopt;
 

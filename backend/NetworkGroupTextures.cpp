@@ -249,9 +249,9 @@ engine::Promise<std::shared_ptr<ImageInfo>> NetworkGroup::RunDownloadImage(engin
   NetworkGroup* group = self.Get();
   if (!group) co_return std::nullopt;
   // The probe shows the lost-connection popup when offline; the download is tried anyway.
-  co_await group->CheckInternetAsync();
+  engine::Outcome<bool> probe = co_await group->CheckInternetAsync();
   group = self.Get();
-  if (!group) co_return std::nullopt;
+  if (!group || probe.Cancelled()) co_return std::nullopt;
 
   const std::string imageUrl = imageInfo->imageUrl.value_or("");
   std::string url = DownloadUrl(imageUrl);
@@ -303,9 +303,9 @@ engine::Promise<std::shared_ptr<engine::media::Texture>> NetworkGroup::RunDownlo
                                                                                          std::string url) {
   NetworkGroup* group = self.Get();
   if (!group) co_return std::nullopt;
-  co_await group->CheckInternetAsync();
+  engine::Outcome<bool> probe = co_await group->CheckInternetAsync();
   group = self.Get();
-  if (!group) co_return std::nullopt;
+  if (!group || probe.Cancelled()) co_return std::nullopt;
 
   engine::Log::Info("DownloadTextureRequest: " + url);
   engine::Outcome<engine::HttpResponse> http = co_await group->Client().Download(DownloadUrl(url));
