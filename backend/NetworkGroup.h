@@ -146,9 +146,12 @@ public:
   // generation lasts at least its minimum wait. Rejected when the generation post or the search
   // route is rejected (balance, flood, lost connection), or for a botId that is not one of the
   // player's companions or whose avatar has no record. Callers first set PlayerSecret's
-  // lastestPrompt/lastestStyle and Game::positionGenImage, and skip holes in the list.
+  // lastestPrompt/lastestStyle and Game::positionGenImage, and skip holes in the list. The key
+  // names the tap: a caller that retries the same tap passes the key it kept, so the backend
+  // charges the tap once.
   engine::Promise<ListImageInfo> GetListNewImage(int size, const std::string& prompt, const std::string& style,
-                                                 int64_t botId, bool isRegenerate);
+                                                 int64_t botId, bool isRegenerate,
+                                                 const IdempotencyKey& key = IdempotencyKey::ForTap("picture"));
   // Keeps a picture for the current companion: stores its record, tells the backend, then starts
   // writing its cache file (not awaited). Resolves with the answer (no result when the post gave
   // none; the file is still written); rejected when the row cannot be stored, there is no
@@ -190,7 +193,8 @@ public:
   // The search route instead of generation: Game::isSeaArtOnly, else Game::IsUseSeaartByECPM.
   bool IsFakeNewImage() const;
   engine::Promise<ListImageInfo> GetListNewImage(bool isFakeNewImage, int size, const std::string& prompt,
-                                                 const std::string& style, int64_t botId, bool isRegenerate);
+                                                 const std::string& style, int64_t botId, bool isRegenerate,
+                                                 const IdempotencyKey& key = {});
   // Waits out the rest of a one-picture generation's minimum (real time), then stamps its end,
   // grows the player's extra wait and raises "SAVE_DATA". Nothing for two pictures.
   engine::Promise<void> TimeDelayNewImage();
@@ -378,9 +382,10 @@ private:
   using TexturePtr = std::shared_ptr<engine::media::Texture>;
   static engine::Promise<ListImageInfo> RunGetListNewImage(engine::Weak<NetworkGroup> self, bool isFakeNewImage,
                                                            int size, std::string prompt, std::string style,
-                                                           int64_t botId, bool isRegenerate);
+                                                           int64_t botId, bool isRegenerate, IdempotencyKey key);
   static engine::Promise<ListImageInfo> RunGenerate(engine::Weak<NetworkGroup> self, int size, std::string prompt,
-                                                    std::string style, int64_t botId, bool isRegenerate);
+                                                    std::string style, int64_t botId, bool isRegenerate,
+                                                    IdempotencyKey key);
   static engine::Promise<Response> RunSaveImage(engine::Weak<NetworkGroup> self, InfoPtr imageInfo);
   static engine::Promise<void> RunTimeDelayNewImage(engine::Weak<NetworkGroup> self);
   static engine::Promise<ListImageInfo> RunListSearchImage(engine::Weak<NetworkGroup> self, int size,

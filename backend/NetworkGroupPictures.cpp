@@ -69,19 +69,19 @@ bool NetworkGroup::IsFakeNewImage() const {
 
 engine::Promise<ListImageInfo> NetworkGroup::GetListNewImage(int size, const std::string& prompt,
                                                              const std::string& style, int64_t botId,
-                                                             bool isRegenerate) {
+                                                             bool isRegenerate, const IdempotencyKey& key) {
   StartTimerNewImage(size);
   return RunGetListNewImage(engine::Weak<NetworkGroup>(this), IsFakeNewImage(), size, prompt, style, botId,
-                            isRegenerate);
+                            isRegenerate, key);
 }
 
 engine::Promise<ListImageInfo> NetworkGroup::RunGetListNewImage(engine::Weak<NetworkGroup> self, bool isFakeNewImage,
                                                                 int size, std::string prompt, std::string style,
-                                                                int64_t botId, bool isRegenerate) {
+                                                                int64_t botId, bool isRegenerate, IdempotencyKey key) {
   NetworkGroup* group = self.Get();
   if (!group) co_return std::nullopt;
   engine::Outcome<ListImageInfo> list =
-      co_await group->GetListNewImage(isFakeNewImage, size, prompt, style, botId, isRegenerate);
+      co_await group->GetListNewImage(isFakeNewImage, size, prompt, style, botId, isRegenerate, key);
   // A rejection skips the wait: no stamp, and the extra wait does not grow.
   if (list.Rejected()) co_return engine::Rejection{list.reason};
   if (!list.HasValue()) co_return std::nullopt;
@@ -93,13 +93,14 @@ engine::Promise<ListImageInfo> NetworkGroup::RunGetListNewImage(engine::Weak<Net
 
 engine::Promise<ListImageInfo> NetworkGroup::GetListNewImage(bool isFakeNewImage, int size, const std::string& prompt,
                                                              const std::string& style, int64_t botId,
-                                                             bool isRegenerate) {
+                                                             bool isRegenerate, const IdempotencyKey& key) {
   if (isFakeNewImage) return GetListFakeNewImage(size, prompt, style);
-  return RunGenerate(engine::Weak<NetworkGroup>(this), size, prompt, style, botId, isRegenerate);
+  return RunGenerate(engine::Weak<NetworkGroup>(this), size, prompt, style, botId, isRegenerate, key);
 }
 
 engine::Promise<ListImageInfo> NetworkGroup::RunGenerate(engine::Weak<NetworkGroup> self, int size, std::string prompt,
-                                                         std::string style, int64_t botId, bool isRegenerate) {
+                                                         std::string style, int64_t botId, bool isRegenerate,
+                                                         IdempotencyKey key) {
   std::string url = API::LINK::GENERATE_IMAGE();
   std::string seed;
   if (botId >= 0) {
@@ -127,10 +128,8 @@ engine::Promise<ListImageInfo> NetworkGroup::RunGenerate(engine::Weak<NetworkGro
   body.seed = seed;
   body.ecpm = game ? game->LastRevInter() * 1000.0f : 0.0f;
   body.isRegenerate = isRegenerate;
-  // TODO(idempotency): one key per generation tap, kept for that tap's retries, once charging
-  // posts carry one.
   engine::Outcome<GenerateImageResponse> answer =
-      co_await group->PostAsync<GenerateImageResponse>(url, JsonDotNetModule().ToJson(body), TimeOut::GEN_IMG);
+      co_await group->PostAsync<GenerateImageResponse>(url, JsonDotNetModule().ToJson(body), key, TimeOut::GEN_IMG);
   if (answer.Rejected()) co_return engine::Rejection{answer.reason};
   if (answer.Cancelled()) co_return std::nullopt;  // the client is going away: stop here
   group = self.Get();

@@ -169,3 +169,22 @@ TEST_F(PictureGeneration, WithoutDelaysAOnePictureGenerationStillStampsAndSaves)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PictureGeneration, ATapsRetryWithItsKeyIsChargedOnce) {
+  const auto key = ZEV::IdempotencyKey::ForTap("picture");
+  const double before = server.Balance(player->userId, "gold").value_or(0);
+  for (int i = 0; i < 2; ++i) Value(net->GetListNewImage(1, "p", "anime", -1, false, key), 9000);
+  EXPECT_DOUBLE_EQ(server.Balance(player->userId, "gold").value_or(0), before - 10);
+  auto requests = server.Control().RequestsTo(GENERATE);
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].Header("Idempotency-Key"), key.Value());
+  EXPECT_EQ(requests[1].Header("Idempotency-Key"), key.Value());
+
+  Generate(1);
+  EXPECT_DOUBLE_EQ(server.Balance(player->userId, "gold").value_or(0), before - 20) << "a new tap, a new key";
+  EXPECT_NE(server.Control().RequestsTo(GENERATE).back().Header("Idempotency-Key"), key.Value());
+}
+
+}  // namespace
