@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -177,15 +177,24 @@ std::string FirstLayoutRecord(const sorrel::server::Server& server) {
   std::ifstream in(sorrel_test::TestDataDir() + "/fixtures/player_layout1.json");
   std::stringstream text;
   text << in.rdbuf();
-  static const std::regex url(R"(https://pics/(\d+)\.png)");
+  // A plain scan: std::regex trips a false "maybe uninitialized" in the sanitized build.
+  static const std::string prefix = "https://pics/";
   const std::string json = text.str();
   std::string out;
   size_t last = 0;
-  for (std::sregex_iterator it(json.begin(), json.end(), url), end; it != end; ++it) {
+  for (size_t at = json.find(prefix); at != std::string::npos; at = json.find(prefix, last)) {
+    size_t digits = at + prefix.size();
+    size_t end = digits;
+    while (end < json.size() && std::isdigit(static_cast<unsigned char>(json[end]))) ++end;
+    if (end == digits || json.compare(end, 4, ".png") != 0) {
+      out += json.substr(last, digits - last);
+      last = digits;
+      continue;
+    }
     char name[17];
-    std::snprintf(name, sizeof name, "%016x", std::stoi((*it)[1]));
-    out += json.substr(last, static_cast<size_t>(it->position()) - last) + server.Url(std::string("/static/art/") + name + ".png");
-    last = static_cast<size_t>(it->position() + it->length());
+    std::snprintf(name, sizeof name, "%016x", std::stoi(json.substr(digits, end - digits)));
+    out += json.substr(last, at - last) + server.Url(std::string("/static/art/") + name + ".png");
+    last = end + 4;
   }
   return out + json.substr(last);
 }
