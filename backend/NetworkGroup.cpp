@@ -100,6 +100,8 @@ NetworkGroup::~NetworkGroup() {
   auto waits = std::move(m_RealTimeWaits);
   m_RealTimeWaits.clear();
   for (auto& [deadline, wait] : waits) wait.Cancel();
+  // Likewise for picture reads, writes and decodes still on their way back.
+  m_PictureFiles.CancelPending();
 }
 
 void NetworkGroup::Update() {

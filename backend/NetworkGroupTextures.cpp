@@ -143,9 +143,10 @@ engine::Promise<void> NetworkGroup::SaveImage(std::shared_ptr<engine::media::Tex
   }
   engine::Promise<void> done;
   m_PictureFiles.Write(key, *image).Done([path, done](const engine::Outcome<std::string>& o) {
+    // Cancelled: the client is going away; the worker still finishes the write before it stops.
     if (o.HasValue() && o.value->empty())
       engine::Log::Info("SaveImage: " + path);
-    else
+    else if (!o.Cancelled())
       engine::Log::Error("SaveImage: " + (o.HasValue() ? *o.value : o.reason) + ": " + path);
     done.Resolve();
   });

@@ -33,7 +33,20 @@ std::shared_ptr<engine::media::Texture> DecodeBytes(const std::string& bytes) {
 }  // namespace
 
 PictureFiles::PictureFiles() = default;
-PictureFiles::~PictureFiles() = default;
+PictureFiles::~PictureFiles() { CancelPending(); }
+
+template <typename T>
+engine::Promise<T> PictureFiles::Track(engine::Promise<T> promise) {
+  std::erase_if(m_Undelivered, [](const Undelivered& u) { return !u.pending(); });
+  m_Undelivered.push_back({[promise] { return promise.IsPending(); }, [promise] { promise.Cancel(); }});
+  return promise;
+}
+
+void PictureFiles::CancelPending() {
+  auto undelivered = std::move(m_Undelivered);
+  m_Undelivered.clear();
+  for (auto& u : undelivered) u.cancel();
+}
 
 std::string PictureFiles::CacheKey(const std::string& url) { return engine::Url::LastSegment(url); }
 
@@ -57,7 +70,7 @@ void PictureFiles::WaitIdle() {
 }
 
 engine::Promise<PictureFiles::ReadResult> PictureFiles::Read(const std::string& key) {
-  return Jobs().Run([path = PathOf(key)]() {
+  return Track(Jobs().Run([path = PathOf(key)]() {
     ReadResult result;
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
@@ -89,24 +102,24 @@ engine::Promise<PictureFiles::ReadResult> PictureFiles::Read(const std::string& 
     }
     result.kind = ReadResult::Kind::Ok;
     return result;
-  });
+  }));
 }
 
 engine::Promise<std::string> PictureFiles::Write(const std::string& key, const engine::media::Texture& picture) {
   // A copy, so the encoder never reads pixels that the main thread may be changing.
   auto copy = std::make_shared<engine::media::Texture>(picture);
-  return Jobs().Run([path = PathOf(key), copy]() -> std::string {
+  return Track(Jobs().Run([path = PathOf(key), copy]() -> std::string {
     if (copy->Width() <= 0 || copy->Height() <= 0) return "the picture is empty";
     const std::vector<uint8_t> png = copy->EncodePng();
     if (png.empty()) return "the picture could not be encoded";
     const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
     if (!engine::Files::WriteAtomic(path, bytes, 0600)) return "the file could not be written";
     return {};
-  });
+  }));
 }
 
 engine::Promise<std::shared_ptr<engine::media::Texture>> PictureFiles::Decode(std::string bytes) {
-  return Jobs().Run([bytes = std::move(bytes)]() { return DecodeBytes(bytes); });
+  return Track(Jobs().Run([bytes = std::move(bytes)]() { return DecodeBytes(bytes); }));
 }
 
 }  // namespace ZEV

@@ -9,8 +9,10 @@
 // so a picture file is either the old one or the new one. Files larger than the picture cap, and
 // pictures the decoder refuses, count as absent. The destructor finishes queued jobs and joins.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/async/Promise.h"
 
@@ -57,11 +59,22 @@ public:
 
   // Blocks until every job asked so far has run (tests, benchmarks, shutdown).
   void WaitIdle();
+  // Cancels every result not delivered yet. The owner calls it as it goes away: once the frame
+  // loop stops, a result that arrives later is never delivered, and whoever waits for it would
+  // stay suspended for good; cancelled, they resume, find their owner gone and end.
+  void CancelPending();
 
 private:
   engine::Worker& Jobs();
+  template <typename T>
+  engine::Promise<T> Track(engine::Promise<T> promise);
 
   std::unique_ptr<engine::Worker> m_Worker;  // made on first use
+  struct Undelivered {
+    std::function<bool()> pending;
+    std::function<void()> cancel;
+  };
+  std::vector<Undelivered> m_Undelivered;  // results asked for; the settled are dropped as new ones come
 };
 
 }  // namespace ZEV

@@ -20,6 +20,7 @@
 #include "data/Game.h"
 #include "data/PlayerSecret.h"
 #include "engine/io/Json.h"
+#include "engine/kernel/Dispatcher.h"
 #include "engine/kernel/Log.h"
 #include "engine/media/Texture.h"
 #include "support/TempDataDir.h"
@@ -183,6 +184,33 @@ TEST(PictureFileNames, EveryKeyNamesAFileInsideTheDataFolder) {
   }
   EXPECT_EQ(PictureFiles::CacheKey("http://h/p/x.png?v=2"), "x.png?v=2");
   EXPECT_EQ(PictureFiles::CacheKey("http://h/a/same.png"), PictureFiles::CacheKey("http://other/b/same.png"));
+}
+
+// A result still on its way back when its owner goes would never be delivered (the frame loop
+// has stopped): whoever waits for it would stay suspended for good.
+TEST(PictureFileJobs, ResultsNotDeliveredWhenTheOwnerGoesAreCancelled) {
+  sorrel_test::TempDataDir dir("undelivered");
+  engine::Dispatcher::MarkMainThread();
+  engine::Dispatcher::Main().Drain();
+  engine::Promise<std::shared_ptr<engine::media::Texture>> decoded;
+  engine::Promise<PictureFiles::ReadResult> read;
+  {
+    PictureFiles files;
+    decoded = files.Decode("not a picture");
+    read = files.Read("absent.png");
+    files.WaitIdle();  // done on the worker, the results queued for the main thread
+  }
+  EXPECT_EQ(decoded.State(), engine::PromiseState::Cancelled);
+  EXPECT_EQ(read.State(), engine::PromiseState::Cancelled);
+  engine::Dispatcher::Main().Drain();  // the late results change nothing
+  EXPECT_EQ(decoded.State(), engine::PromiseState::Cancelled);
+
+  PictureFiles files;  // a delivered result is not touched
+  auto kept = files.Decode("not a picture");
+  files.WaitIdle();
+  engine::Dispatcher::Main().Drain();
+  files.CancelPending();
+  EXPECT_EQ(kept.State(), engine::PromiseState::Resolved);
 }
 
 std::shared_ptr<engine::media::Texture> OneMiB() { return std::make_shared<engine::media::Texture>(512, 512); }
