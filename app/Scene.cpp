@@ -137,7 +137,11 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   net->SetData(std::make_shared<GameNetworkData>());
   net->SetUi(std::make_shared<StartupNetworkUi>());
   net->SetScreens(std::make_shared<StartupNetworkScreens>());
-  bus->AddChild("GamePlay")->AddComponent<GamePlayGroup>()->SetStoreAnalytics(std::make_shared<HubStoreAnalytics>());
+  // The store reports pictures through the hub, and builds picture records and loads their
+  // textures through the backend client.
+  auto* gamePlay = bus->AddChild("GamePlay")->AddComponent<GamePlayGroup>();
+  gamePlay->SetStoreAnalytics(std::make_shared<HubStoreAnalytics>());
+  gamePlay->SetStoreBackend(net->StoreBackend());
   bus->AddChild("Ads")->AddComponent<AdsController>();
   bus->AddChild("CheatCodeController")->AddComponent<CheatCodeController>();
   hub->bannerPos = AdsEnum::BANNER_BOTTOM;

@@ -12,6 +12,9 @@ namespace ZEV {
 
 namespace {
 
+// A picture the local backend always draws (its art route takes any 16 hex digits).
+constexpr const char* TEST_PICTURE_PATH = "/static/art/5eed5eed5eed5eed.png";
+
 struct Hosts {
   std::string product = "https://api.companion-backend.invalid";
   std::string productFallBack = "https://api.companion-backend-alt.invalid";
@@ -24,6 +27,7 @@ struct Hosts {
   std::string probe = "http://connectivitycheck.gstatic.com/generate_204";
   std::string regionLookup = "https://ip-lookup.invalid";
   std::string serverTime;  // none shipped: the services hub keeps its own default
+  std::string testPicture;  // none shipped: on a loopback backend, the backend's own
 };
 
 // Each side service: its settings field and, on a loopback backend, its path there ("" for the
@@ -39,6 +43,7 @@ const SideServiceEntry SIDE_SERVICES[] = {
     {&API::SERVICE_SERVER_TIME, &Hosts::serverTime, ""},
     {&API::SERVICE_ART_SEARCH, &Hosts::artSearch, ""},
     {&API::SERVICE_REGION_LOOKUP, &Hosts::regionLookup, ""},
+    {&API::SERVICE_TEST_PICTURE, &Hosts::testPicture, TEST_PICTURE_PATH},
 };
 
 struct State {
@@ -114,6 +119,7 @@ void Apply(State& s, const nlohmann::json& settings) {
   SetIfValid(s.hosts.probe, settings, "connectivityProbe", false);
   SetIfValid(s.hosts.serverTime, settings, "serverTime", true);
   SetIfValid(s.hosts.regionLookup, settings, "regionLookup", true);
+  SetIfValid(s.hosts.testPicture, settings, "testPicture", false);
   if (settings.is_object() && settings.contains("server")) {
     const auto& server = settings["server"];
     s.settingsServer = server.is_string() ? Trim(server.get<std::string>()) : std::string{};
@@ -183,6 +189,7 @@ std::string API::SideService(const std::string& service) {
   }
   return {};
 }
+std::string API::TEST_PICTURE() { return SideService(SERVICE_TEST_PICTURE); }
 
 const API::ServerTable& API::DICT_SERVER() { return S().servers; }
 const API::ServerTable& API::DICT_IMAGE_SERVER() { return S().imageServers; }

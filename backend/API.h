@@ -36,12 +36,15 @@ public:
   static std::string PROBE_URL();
   // The region lookup's base ("/json/" is appended), for the current backend.
   static std::string BASE_REGION_LOOKUP();
+  // The fixed picture every download fetches while the developer's fake-picture switch is on.
+  static std::string TEST_PICTURE();
 
   // The side services, by their settings key.
   static inline const std::string SERVICE_PROBE = "connectivityProbe";      // a full address
   static inline const std::string SERVICE_SERVER_TIME = "serverTime";       // a base
   static inline const std::string SERVICE_ART_SEARCH = "artSearch";         // a base
   static inline const std::string SERVICE_REGION_LOOKUP = "regionLookup";   // a base
+  static inline const std::string SERVICE_TEST_PICTURE = "testPicture";     // a full address
   // Where the side service of that name is reached: its setting, unless the current backend is on
   // a loopback address and the setting is not; then the backend itself (BASE(), plus the
   // service's own path for full addresses). "" for a name that is not a side service, or for one

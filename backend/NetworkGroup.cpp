@@ -10,6 +10,7 @@
 #include "backend/RestError.h"
 #include "core/Pool.h"
 #include "data/Game.h"
+#include "engine/kernel/Time.h"
 #include "engine/net/Url.h"
 
 namespace ZEV {
@@ -85,16 +86,6 @@ const char* ReasonPhrase(long status) {
   }
 }
 
-// The transport's error text: its own words for a failed transfer, the status line for an
-// answer outside 2xx, nothing for a success.
-std::string ErrorText(const engine::HttpResponse& response) {
-  if (!response.Completed()) return response.error;
-  if (response.status >= 200 && response.status < 300) return {};
-  std::string line = "HTTP/1.1 " + std::to_string(response.status);
-  const char* phrase = ReasonPhrase(response.status);
-  return *phrase ? line + " " + phrase : line;
-}
-
 const char* MethodName(engine::HttpMethod method) { return method == engine::HttpMethod::Post ? "POST" : "GET"; }
 
 }  // namespace
@@ -102,7 +93,40 @@ const char* MethodName(engine::HttpMethod method) { return method == engine::Htt
 NetworkGroup::NetworkGroup()
     : m_Ui(std::make_shared<QuietUi>()), m_Data(std::make_shared<EmptyData>()), m_Screens(std::make_shared<NoScreens>()) {}
 
-NetworkGroup::~NetworkGroup() = default;
+NetworkGroup::~NetworkGroup() {
+  // Routines waiting on a timer stop here: they find this object gone (the handle is cleared
+  // before they resume) and end without touching it.
+  Token()->object = nullptr;
+  auto waits = std::move(m_RealTimeWaits);
+  m_RealTimeWaits.clear();
+  for (auto& [deadline, wait] : waits) wait.Cancel();
+  // Likewise for picture reads, writes and decodes still on their way back.
+  m_PictureFiles.CancelPending();
+}
+
+void NetworkGroup::Update() {
+  if (m_TimeCounter) m_TimeCounter->AddTime(engine::Time::deltaTime());
+  if (m_RealTimeWaits.empty()) return;
+  const double now = engine::Time::realtimeSinceStartup();
+  std::vector<engine::Promise<void>> due;
+  std::vector<std::pair<double, engine::Promise<void>>> waiting;
+  for (auto& entry : m_RealTimeWaits) {
+    if (entry.first <= now)
+      due.push_back(std::move(entry.second));
+    else
+      waiting.push_back(std::move(entry));
+  }
+  m_RealTimeWaits = std::move(waiting);
+  // Resumed routines may start new waits; they join the list kept above.
+  for (auto& wait : due) wait.Resolve();
+}
+
+engine::Promise<void> NetworkGroup::WaitRealSeconds(double seconds) {
+  if (!(seconds > 0)) return engine::Promise<void>::Empty();
+  engine::Promise<void> wait;
+  m_RealTimeWaits.emplace_back(engine::Time::realtimeSinceStartup() + seconds, wait);
+  return wait;
+}
 
 void NetworkGroup::SetUi(std::shared_ptr<INetworkUi> ui) { m_Ui = ui ? std::move(ui) : std::make_shared<QuietUi>(); }
 
@@ -132,6 +156,16 @@ std::string NetworkGroup::IsDebugHeader() {
   return all ? "true" : "false";
 }
 
+// The transport's error text: its own words for a failed transfer, the status line for an
+// answer outside 2xx, nothing for a success.
+std::string NetworkGroup::ErrorText(const engine::HttpResponse& response) {
+  if (!response.Completed()) return response.error;
+  if (response.status >= 200 && response.status < 300) return {};
+  std::string line = "HTTP/1.1 " + std::to_string(response.status);
+  const char* phrase = ReasonPhrase(response.status);
+  return *phrase ? line + " " + phrase : line;
+}
+
 NetworkGroup::HeaderMap NetworkGroup::GetDataHeaders() const {
   const INetworkData& data = Data();
   std::string platform = data.Platform();
@@ -148,8 +182,8 @@ NetworkGroup::HeaderMap NetworkGroup::GetDataHeaders() const {
   return headers;
 }
 
-void NetworkGroup::SetRequestHeader(engine::HttpRequest& request) const {
-  bool backend = IsBackendUrl(request.url);
+void NetworkGroup::SetRequestHeader(engine::HttpRequest& request, Audience audience) const {
+  bool backend = audience == Audience::ByUrl && IsBackendUrl(request.url);
   for (auto& [name, value] : GetDataHeaders()) {
     if (name == TOKEN_HEADER && !backend) continue;
     request.SetHeader(name, std::move(value));
@@ -183,7 +217,7 @@ engine::Promise<bool> NetworkGroup::CheckInternetAsync() {
 }
 
 engine::HttpRequest NetworkGroup::BuildRequest(engine::HttpMethod method, const std::string& url,
-                                               const std::string& body, int timeOut) const {
+                                               const std::string& body, int timeOut, Audience audience) const {
   engine::HttpRequest request;
   request.method = method;
   request.url = url;
@@ -192,7 +226,7 @@ engine::HttpRequest NetworkGroup::BuildRequest(engine::HttpMethod method, const 
     request.timeoutSeconds = timeOut;
     request.connectTimeoutSeconds = std::min<double>(timeOut, engine::HttpRequest::DEFAULT_CONNECT_TIMEOUT);
   }
-  SetRequestHeader(request);
+  SetRequestHeader(request, audience);
   return request;
 }
 
@@ -207,7 +241,7 @@ void NetworkGroup::LogRequest(const engine::HttpRequest& request) const {
 }
 
 NetworkGroup::Verdict NetworkGroup::Judge(const engine::HttpRequest& request, const engine::HttpResponse& response,
-                                          UnauthorizedPopup unauthorized) {
+                                          UnauthorizedPopup unauthorized, Audience audience) {
   const std::string token = Data().AccessToken();
   engine::Log::Info(std::string("Response ") + MethodName(request.method) + ": " + request.url);
   const bool answered = response.Completed();
@@ -223,7 +257,7 @@ NetworkGroup::Verdict NetworkGroup::Judge(const engine::HttpRequest& request, co
   engine::Log::Error(LogMask::Body(response.body, token));
 
   // Login failure and the balance rules are the backend's words; elsewhere they are plain failures.
-  if (answered && IsBackendUrl(request.url)) {
+  if (answered && audience == Audience::ByUrl && IsBackendUrl(request.url)) {
     if (response.status == 401) {
       engine::Log::Error("Login FAIL");
       auto* game = Pool::Get<ZEV::Game>();

@@ -2,7 +2,6 @@
 // creation of a companion. In the offline mode prompts, styles and creation answer from
 // configuration data.
 #include <algorithm>
-#include <span>
 #include <string>
 
 #include "backend/API.h"
@@ -23,7 +22,6 @@
 #include "data/GamePlayGroup.h"
 #include "data/ImageInfo.h"
 #include "data/PlayerSecret.h"
-#include "engine/media/Texture.h"
 
 namespace ZEV {
 
@@ -201,25 +199,10 @@ engine::Promise<NewGFResponse> NetworkGroup::RunCreateNewGirlFriend(engine::Weak
   engine::Outcome<NewGFResponse> answer =
       co_await group->PostAsync<NewGFResponse>(API::LINK::GIRL_FRIEND(), JsonDotNetModule().ToJson(body));
   if (answer.Rejected()) co_return engine::Rejection{answer.reason};
+  // Her picture loads from its file in later runs, whether or not an answer came.
+  if (NetworkGroup* alive = self.Get()) alive->SaveImage(imageInfo->texture, imageInfo->imageUrl.value_or(""));
   if (!answer.HasValue()) co_return std::nullopt;
   co_return *answer.value;
-}
-
-engine::Promise<std::shared_ptr<engine::media::Texture>> NetworkGroup::GetImageTextureAsync(const std::string& url) {
-  using Result = engine::Promise<std::shared_ptr<engine::media::Texture>>;
-  if (url.empty()) return Result::Empty();
-  Result result;
-  engine::Promise<engine::HttpResponse> http = Client().Download(url);
-  result.OnCancel([http] { http.Cancel(); });
-  http.Done([result](const engine::Outcome<engine::HttpResponse>& o) {
-    if (!o.HasValue() || !o.value->IsSuccessStatus()) return result.ResolveEmpty();
-    const std::string& body = o.value->body;
-    auto texture = engine::media::Texture::Decode(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
-    if (!texture) return result.ResolveEmpty();
-    result.Resolve(std::move(texture));
-  });
-  return result;
 }
 
 }  // namespace ZEV

@@ -60,7 +60,8 @@ const engine::JsonTable<GameConfig>& GameConfig::JsonTable() {
                                 .Field("defaultStoryGF", &GameConfig::defaultStoryGF)
                                 .Field("morvoPromptConfig", &GameConfig::morvoPromptConfig)
                                 .Field("morvoStyleConfig", &GameConfig::morvoStyleConfig)
-                                .Field("economyDataConfig", &GameConfig::economyDataConfig);
+                                .Field("economyDataConfig", &GameConfig::economyDataConfig)
+                                .Field("pictureCacheMiB", &GameConfig::pictureCacheMiB);
   return table;
 }
 

@@ -3,6 +3,7 @@
 // default story, the offline-mode data, the economy). Loaded from assets/config at start
 // (ConfigLoader) and registered in Pool by the data controller; read through the Config shortcut.
 // The code never writes it, except that the backend replaces economyDataConfig->config.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ public:
   std::unique_ptr<ListStyleConfig> morvoStyleConfig;
   std::unique_ptr<EconomyDataConfig> economyDataConfig;
   std::shared_ptr<ReactMessageConfig> reactMessageConfig;
+  // The most decoded picture memory (width x height x 4 bytes) the picture cache keeps, in MiB.
+  int32_t pictureCacheMiB = 128;
 
   // Style name to picture, built on first use (the first picture of a name wins).
   const std::map<std::string, std::shared_ptr<engine::media::Texture>>& DictStyleImage();

@@ -78,6 +78,29 @@ std::string SeedFor(const std::string& given)
     return given.empty() ? fresh : given + "." + fresh;
 }
 
+// The pictures a test queued for this route, each drawn and stored like any other, then given
+// the test's score, flags and URL.
+std::optional<nlohmann::json> QueuedImages(Backend& backend, int64_t userId, const Wanted& wanted,
+                                           ServerControl::PictureRoute route, const char* source)
+{
+    auto queued = backend.control.TakeNextPictures(route);
+    if (!queued) {
+        return std::nullopt;
+    }
+    nlohmann::json images = nlohmann::json::array();
+    for (const NextPicture& next : *queued) {
+        nlohmann::json image = ImageJson(backend, Draw(backend, userId, wanted, SeedFor(wanted.seed)), source);
+        image["similarityScore"] = next.similarityScore;
+        image["isNudeTrigger"] = next.isNudeTrigger;
+        image["isDuplicateTrigger"] = next.isDuplicateTrigger;
+        if (!next.imageUrl.empty()) {
+            image["imageUrl"] = next.imageUrl;
+        }
+        images.push_back(std::move(image));
+    }
+    return images;
+}
+
 nlohmann::json ImagesAnswer(const Wanted& wanted, const Catalog::Style& style, nlohmann::json images)
 {
     return {{"images", std::move(images)},
@@ -119,6 +142,9 @@ Reply Generate(Backend& backend, const Router::Call& call, bool forCompanion)
     if (backend.Take(call.userId, price.currency, price.value) != Backend::Charge::Done) {
         return Envelope::Fail(402, Envelope::BALANCE_SHORT);
     }
+    if (auto queued = QueuedImages(backend, call.userId, wanted, ServerControl::PictureRoute::Generate, "SERVER_GENERATE")) {
+        return Envelope::Ok(ImagesAnswer(wanted, backend.catalog.FindStyle(wanted.style), std::move(*queued)));
+    }
     nlohmann::json images = nlohmann::json::array();
     for (int64_t i = 0; i < wanted.size; ++i) {
         images.push_back(ImageJson(backend, Draw(backend, call.userId, wanted, SeedFor(wanted.seed)), "SERVER_GENERATE"));
@@ -153,6 +179,9 @@ Reply RandomPick(Backend& backend, const Router::Call& call)
     if (!in.Ok()) {
         return Envelope::Fail(400, in.Error());
     }
+    if (auto queued = QueuedImages(backend, call.userId, wanted, ServerControl::PictureRoute::RandomPick, "SERVER_SEARCH")) {
+        return Envelope::Ok(ImagesAnswer(wanted, backend.catalog.FindStyle(wanted.style), std::move(*queued)));
+    }
     // A search costs nothing, so it only hands out what exists: the player's own pictures and
     // the shared seed set of the style (drawn once, owned by no one), never another player's.
     EnsureSeedSet(backend, wanted.style);
@@ -163,15 +192,16 @@ Reply RandomPick(Backend& backend, const Router::Call& call)
     return Envelope::Ok(ImagesAnswer(wanted, backend.catalog.FindStyle(wanted.style), images));
 }
 
-Reply Verify(const Router::Call& call)
+Reply Verify(Backend& backend, const Router::Call& call)
 {
     JsonInput in = JsonInput::Parse(call.request.body);
     in.String("image", Need::Required, "", 2000);
     if (!in.Ok()) {
         return Envelope::Fail(400, in.Error());
     }
-    // Every picture this server draws is abstract.
-    return Envelope::Ok({{"_isNsfw", false}, {"isNsfw", false}});
+    // Every picture this server draws is abstract; only a test says otherwise.
+    const bool nsfw = backend.control.TakeVerifyNsfw();
+    return Envelope::Ok({{"_isNsfw", nsfw}, {"isNsfw", nsfw}});
 }
 
 Reply Filter(const Router::Call& call)
@@ -251,7 +281,7 @@ void PictureRoutes::Register(Router& router, Backend& backend)
     router.Post("/api/image/random-pick", "/api/image/random-pick", A::Token,
                 [&backend](const Router::Call& call) { return RandomPick(backend, call); });
     router.Post("/api/image/verify-image", "/api/image/verify-image", A::Token,
-                [](const Router::Call& call) { return Verify(call); });
+                [&backend](const Router::Call& call) { return Verify(backend, call); });
 
     router.Get(R"(/static/images/([A-Za-z0-9_.\-]+))", "/static/images/{name}", A::Public, [&backend](const Router::Call& call) {
         const std::string name = call.request.matches[1];

@@ -159,4 +159,16 @@ std::optional<int64_t> Server::UserForToken(const std::string& token)
     return m_Store->UserForToken(Tokens::Hash(token));
 }
 
+std::optional<std::vector<std::string>> Server::CompanionImages(int64_t userId, int64_t companionId)
+{
+    if (!m_Store) {
+        return std::nullopt;
+    }
+    auto companion = m_Store->GetCompanion(userId, companionId);
+    if (!companion) {
+        return std::nullopt;
+    }
+    return companion->imageUrls;
+}
+
 } // namespace sorrel::server

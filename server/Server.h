@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sorrel::server {
 
@@ -55,6 +56,8 @@ public:
     std::optional<int64_t> UserForToken(const std::string& token);
     // How long a request's line and headers may take to arrive (5 s unless a test shortens it).
     void SetHeaderDeadline(std::chrono::milliseconds deadline);
+    // The picture URLs of a user's companion, in order; none when she is unknown.
+    std::optional<std::vector<std::string>> CompanionImages(int64_t userId, int64_t companionId);
 
 private:
     void RegisterRoutes();

@@ -169,6 +169,59 @@ std::optional<size_t> ServerControl::GeneratedPictureSize() const
     return m_GeneratedPictureSize;
 }
 
+void ServerControl::SetNextPictures(PictureRoute route, std::vector<NextPicture> pictures)
+{
+    std::lock_guard lock(m_Mutex);
+    m_NextPictures[route].push_back(std::move(pictures));
+}
+
+std::optional<std::vector<NextPicture>> ServerControl::TakeNextPictures(PictureRoute route)
+{
+    std::lock_guard lock(m_Mutex);
+    auto it = m_NextPictures.find(route);
+    if (it == m_NextPictures.end() || it->second.empty()) {
+        return std::nullopt;
+    }
+    std::vector<NextPicture> pictures = std::move(it->second.front());
+    it->second.pop_front();
+    return pictures;
+}
+
+void ServerControl::SetVerifyNsfw(bool isNsfw, int times)
+{
+    std::lock_guard lock(m_Mutex);
+    m_VerifyNsfw = isNsfw;
+    m_VerifyNsfwTimes = times;
+}
+
+bool ServerControl::TakeVerifyNsfw()
+{
+    std::lock_guard lock(m_Mutex);
+    if (!m_VerifyNsfw || m_VerifyNsfwTimes == 0) {
+        return false;
+    }
+    if (m_VerifyNsfwTimes > 0) {
+        --m_VerifyNsfwTimes;
+    }
+    return true;
+}
+
+void ServerControl::SetArtPage(int64_t page, std::vector<std::string> urls)
+{
+    std::lock_guard lock(m_Mutex);
+    m_ArtPages[page] = std::move(urls);
+}
+
+std::optional<std::vector<std::string>> ServerControl::ArtPage(int64_t page) const
+{
+    std::lock_guard lock(m_Mutex);
+    const auto it = m_ArtPages.find(page);
+    if (it == m_ArtPages.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
 void ServerControl::SetRequireToken(bool require) { m_RequireToken.store(require); }
 
 void ServerControl::SetChatFloodLimit(int perSecond) { m_ChatFloodLimit.store(std::max(0, perSecond)); }
@@ -193,6 +246,10 @@ void ServerControl::Reset()
         m_PictureFailures.clear();
         m_TestPictures.clear();
         m_GeneratedPictureSize.reset();
+        m_NextPictures.clear();
+        m_VerifyNsfw = false;
+        m_VerifyNsfwTimes = 0;
+        m_ArtPages.clear();
     }
     m_RequireToken.store(true);
     m_ChatFloodLimit.store(DEFAULT_CHAT_FLOOD_LIMIT);

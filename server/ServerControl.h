@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -37,6 +38,16 @@ struct RouteFault {
     bool dropAnswer = false;   // run the route (a charge included), then cut its answer off with a reset
 };
 
+// A picture a test puts into the next answer of a picture route. The server still draws and
+// stores a picture for it (id, seed, file); the test's values replace its score and flags, and
+// its URL unless imageUrl is empty.
+struct NextPicture {
+    float similarityScore = 0.5f;
+    bool isNudeTrigger = false;
+    bool isDuplicateTrigger = false;
+    std::string imageUrl;
+};
+
 // The in-process control surface for tests. Only C++ code in the same process reaches it: no
 // route of the server reads or changes it. Every method is safe from any thread.
 class ServerControl {
@@ -66,6 +77,17 @@ public:
     void SetGeneratedPictureSize(std::optional<size_t> bytes);
     std::optional<size_t> GeneratedPictureSize() const;
 
+    // --- picture answers ---
+    enum class PictureRoute { Generate, RandomPick }; // Generate: both generate-image paths
+    // Queues one answer for the route: exactly these pictures, whatever size was asked for
+    // (generation still charges for the size asked). Answers are used in the order queued.
+    void SetNextPictures(PictureRoute route, std::vector<NextPicture> pictures);
+    // The next `times` moderation answers (-1: all of them) say isNsfw; later ones say false.
+    void SetVerifyNsfw(bool isNsfw, int times = -1);
+    // The art search answers page `page` with these picture URLs as its items (empty: no items),
+    // whatever the order and keyword; other pages keep their drawn items.
+    void SetArtPage(int64_t page, std::vector<std::string> urls);
+
     // --- rules ---
     void SetRequireToken(bool require); // false: requests without a valid token act as a shared local user
     bool RequireToken() const { return m_RequireToken.load(); }
@@ -87,6 +109,9 @@ public:
     std::optional<RouteFault> TakeFault(const std::string& method, const std::string& route, const std::string& path);
     std::optional<int> TakePictureFailure(const std::string& path);
     std::optional<std::string> TestPicture(const std::string& path) const;
+    std::optional<std::vector<NextPicture>> TakeNextPictures(PictureRoute route);
+    bool TakeVerifyNsfw();
+    std::optional<std::vector<std::string>> ArtPage(int64_t page) const;
 
     static constexpr int DEFAULT_CHAT_FLOOD_LIMIT = 5;
 
@@ -104,6 +129,10 @@ private:
     std::map<std::string, PictureFailure> m_PictureFailures;
     std::map<std::string, std::string> m_TestPictures;
     std::optional<size_t> m_GeneratedPictureSize;
+    std::map<PictureRoute, std::deque<std::vector<NextPicture>>> m_NextPictures;
+    bool m_VerifyNsfw = false;
+    int m_VerifyNsfwTimes = 0;
+    std::map<int64_t, std::vector<std::string>> m_ArtPages;
     int m_TestPictureCount = 0;
     std::atomic<bool> m_RequireToken{true};
     std::atomic<int> m_ChatFloodLimit{DEFAULT_CHAT_FLOOD_LIMIT};

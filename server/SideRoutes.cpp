@@ -49,6 +49,12 @@ Reply ArtworkList(Backend& backend, const Router::Call& call)
         return Envelope::Fail(400, in.Error());
     }
     nlohmann::json items = nlohmann::json::array();
+    if (auto urls = backend.control.ArtPage(page)) {
+        for (size_t i = 0; i < urls->size(); ++i) {
+            items.push_back({{"id", "test" + std::to_string(i)}, {"banner", {{"url", (*urls)[i]}, {"nsfw", 0}}}});
+        }
+        return Envelope::Ok({{"items", items}});
+    }
     for (int64_t i = 0; i < pageSize; ++i) {
         char name[17];
         const uint64_t hash = PictureMaker::Hash(keyword + '\x1f' + order + '\x1f' + std::to_string(page) + '\x1f' + std::to_string(i));

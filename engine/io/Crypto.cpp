@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
 #include <array>
 #include <memory>
@@ -133,11 +132,9 @@ std::optional<std::string> Crypto::DecryptAes256Ecb(std::string_view key, std::s
   return RunAes256Ecb(false, key, cipher);
 }
 
-std::string Crypto::KeyedHash(std::string_view key, std::string_view text) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> md{};
-  unsigned int mdLen = 0;
-  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(text), text.size(), md.data(), &mdLen))
-    return {};
+namespace {
+
+std::string Hex(const unsigned char* md, unsigned int mdLen) {
   static constexpr char HEX[] = "0123456789abcdef";
   std::string out;
   out.reserve(mdLen * 2);
@@ -146,6 +143,23 @@ std::string Crypto::KeyedHash(std::string_view key, std::string_view text) {
     out += HEX[md[i] & 0xF];
   }
   return out;
+}
+
+}  // namespace
+
+std::string Crypto::KeyedHash(std::string_view key, std::string_view text) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> md{};
+  unsigned int mdLen = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), Bytes(text), text.size(), md.data(), &mdLen))
+    return {};
+  return Hex(md.data(), mdLen);
+}
+
+std::string Crypto::Sha256Hex(std::string_view text) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> md{};
+  unsigned int mdLen = 0;
+  if (!EVP_Digest(text.data(), text.size(), md.data(), &mdLen, EVP_sha256(), nullptr)) return {};
+  return Hex(md.data(), mdLen);
 }
 
 std::string Crypto::Base64Encode(std::string_view bytes) {
@@ -258,18 +272,6 @@ Crypto::KeyLoad Crypto::LoadOrCreateKeyFile(const std::filesystem::path& path, c
     }
   }
   out.reason = "the key file keeps changing";
-  return out;
-}
-
-std::string Crypto::Sha256Hex(std::string_view text) {
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-  static const char* HEX = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : digest) {
-    out += HEX[b >> 4];
-    out += HEX[b & 15];
-  }
   return out;
 }
 

@@ -38,7 +38,7 @@ public:
 
   // HMAC-SHA-256 of text under key, as 64 lower-case hex digits.
   static std::string KeyedHash(std::string_view key, std::string_view text);
-  // SHA-256 of text, as 64 lower-case hex digits.
+  // SHA-256 of text, as 64 lower-case hex digits (a name for text that cannot be one itself).
   static std::string Sha256Hex(std::string_view text);
 
   static std::string Base64Encode(std::string_view bytes);

@@ -217,11 +217,13 @@ TEST_F(BackendApi, SideServicesFollowALoopbackBackend) {
       EXPECT_EQ(API::PROBE_URL(), "http://connectivitycheck.gstatic.com/generate_204") << c.label;
       EXPECT_TRUE(API::BASE_ART_SEARCH().ends_with(".invalid")) << c.label;
       EXPECT_TRUE(API::BASE_REGION_LOOKUP().ends_with(".invalid")) << c.label;
+      EXPECT_EQ(API::TEST_PICTURE(), "") << c.label;
     } else {
       EXPECT_EQ(API::PROBE_URL(), c.base + "/generate_204") << c.label;
       EXPECT_EQ(API::LINK::SEAARTV1(), c.base + "/api/v1/artwork/list") << c.label;
       EXPECT_EQ(API::SideService(API::SERVICE_SERVER_TIME), c.base) << c.label;
       EXPECT_EQ(API::BASE_REGION_LOOKUP(), c.base) << c.label;
+      EXPECT_EQ(API::TEST_PICTURE(), c.base + "/static/art/5eed5eed5eed5eed.png") << c.label;
     }
   }
   EXPECT_EQ(API::SideService("noSuchService"), "");

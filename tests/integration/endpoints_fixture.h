@@ -2,8 +2,8 @@
 // The backend object against an in-process sorrel-server: a bus with the backend object, the
 // local store and an event probe under it, a player record, run state and configuration in
 // Pool, a temporary data folder, and fakes for the popups, toasts and screens. Frames are
-// stepped with a fixed dt; between frames the loop waits on socket activity and on the database
-// worker's queue, never on the wall clock.
+// stepped with a fixed dt; between frames the loop waits on socket activity and on the queues of
+// the database and picture workers, never on the wall clock.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -132,6 +132,7 @@ protected:
     net->SetData(std::make_shared<ZEV::GameNetworkData>());
     net->SetScreens(screens);
     net->SetClient(&client);
+    store->SetStoreBackend(net->StoreBackend());
     app.GetScene().Activate();
     app.Step(0.01f);
   }
@@ -140,6 +141,7 @@ protected:
     for (int i = 0; i < maxSteps; ++i) {
       if (done()) return true;
       ZEV::SqliteHelper::DB().Drain();
+      if (net) net->Files().WaitIdle();
       client.WaitForActivity(2);
       app.Step(dt);
     }
@@ -154,6 +156,7 @@ protected:
   void Settle(int frames = 30) {
     for (int i = 0; i < frames; ++i) {
       ZEV::SqliteHelper::DB().Drain();
+      if (net) net->Files().WaitIdle();
       client.WaitForActivity(5);
       app.Step(0.01f);
     }
