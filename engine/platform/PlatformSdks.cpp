@@ -4,6 +4,7 @@
 #include "engine/platform/DesktopAdvertisingId.h"
 #include "engine/platform/DesktopAnalyticsSdk.h"
 #include "engine/platform/DesktopAttributionSdk.h"
+#include "engine/platform/DesktopPhotoGallery.h"
 #include "engine/platform/DesktopReviewPrompt.h"
 #include "engine/platform/DesktopSocialSdk.h"
 #include "engine/platform/HttpFormPostClient.h"
@@ -30,6 +31,7 @@ struct Slots {
   Slot<IAdvertisingId, DesktopAdvertisingId> advertisingId;
   Slot<IFormPostClient, HttpFormPostClient> formPost;
   Slot<IAdMediationSdk, DesktopAdMediationSdk> adMediation;
+  Slot<IPhotoGallery, DesktopPhotoGallery> photoGallery;
 };
 
 Slots& All() {
@@ -50,6 +52,7 @@ std::shared_ptr<IAdMediationSdk> PlatformSdks::AdMediationShared() {
   All().adMediation.Get();
   return All().adMediation.value;
 }
+IPhotoGallery& PlatformSdks::PhotoGallery() { return All().photoGallery.Get(); }
 
 void PlatformSdks::SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk) { All().analytics.value = std::move(sdk); }
 void PlatformSdks::SetSocial(std::shared_ptr<ISocialSdk> sdk) { All().social.value = std::move(sdk); }
@@ -60,6 +63,9 @@ void PlatformSdks::SetAdvertisingId(std::shared_ptr<IAdvertisingId> source) {
 }
 void PlatformSdks::SetFormPost(std::shared_ptr<IFormPostClient> client) { All().formPost.value = std::move(client); }
 void PlatformSdks::SetAdMediation(std::shared_ptr<IAdMediationSdk> sdk) { All().adMediation.value = std::move(sdk); }
+void PlatformSdks::SetPhotoGallery(std::shared_ptr<IPhotoGallery> gallery) {
+  All().photoGallery.value = std::move(gallery);
+}
 
 void PlatformSdks::Reset() { All() = Slots{}; }
 

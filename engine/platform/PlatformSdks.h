@@ -9,6 +9,7 @@
 #include "engine/platform/IAnalyticsSdk.h"
 #include "engine/platform/IAttributionSdk.h"
 #include "engine/platform/IFormPostClient.h"
+#include "engine/platform/IPhotoGallery.h"
 #include "engine/platform/IReviewPrompt.h"
 #include "engine/platform/ISocialSdk.h"
 
@@ -23,6 +24,7 @@ public:
   static IAdvertisingId& AdvertisingId();
   static IFormPostClient& FormPost();
   static IAdMediationSdk& AdMediation();
+  static IPhotoGallery& PhotoGallery();
 
   // Null puts a fresh desktop stand-in back in that slot.
   static void SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk);
@@ -34,6 +36,7 @@ public:
   static void SetAdMediation(std::shared_ptr<IAdMediationSdk> sdk);
   // The installed advert SDK as shared (the desktop one hands its overlay a weak reference).
   static std::shared_ptr<IAdMediationSdk> AdMediationShared();
+  static void SetPhotoGallery(std::shared_ptr<IPhotoGallery> gallery);
   // Every slot back to a fresh desktop stand-in.
   static void Reset();
 };
