@@ -43,9 +43,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "home/LoadingGroup.h"
+#include "home/PopupConfirmBreakUp.h"
 #include "home/PopupMaintenance.h"
 #include "home/PopupNoInternet.h"
 #include "home/PopupUpdate.h"
+#include "home/ScreenMainMenu.h"
 #include "home/ScreenShop.h"
 #include "home/ScreenStart.h"
 #include "home/StartupNetworkScreens.h"
@@ -127,6 +129,7 @@ void BuildScreens(engine::Scene& scene) {
   engine::Node* root = canvas->GetNode();
   root->AddComponent<UIGroup>()->canvas = canvas;
   ScreenStart::Create(root);
+  ScreenMainMenu::Create(root);
   ScreenNewGF2::Create(root);
   ScreenNewGirlFriend::Create(root);
   ScreenResultOne::Create(root);
@@ -136,6 +139,7 @@ void BuildScreens(engine::Scene& scene) {
   ScreenShop::Create(root);
   engine::Node* popups = engine::ui::CreateStretchedNode(root, "Popups")->GetNode();
   popups->AddComponent<GroupPopup>();
+  PopupConfirmBreakUp::Create(popups);
   PopupLoading::Create(popups);
   PopupListStyle::Create(popups);
 }

@@ -51,4 +51,11 @@ std::string ScreenChat::ConvertContent(std::string_view rawContent) {
   return std::string(Trim(out));
 }
 
+int ScreenChat::CountDelayChatResponse(int64_t botId) const {
+  int count = 0;
+  for (const ChatResponse& response : listDelayChatResponse)
+    if (response.data && response.data->botId == botId) ++count;
+  return count;
+}
+
 }  // namespace ZEV
