@@ -91,10 +91,11 @@ GFCardLineElement* GFCardLineElement::Create(engine::Node* parent, std::string n
   element->costNewGF = price;
   element->WatchAdsBtn = gate;
   element->GFCard = card;
+  element->BindButtons();
   return element;
 }
 
-void GFCardLineElement::Awake() {
+void GFCardLineElement::BindButtons() {
   engine::Weak<GFCardLineElement> self(this);
   if (engine::ui::Button* add = AddNewBtn.Get())
     add->onClick.SetListener([self] {

@@ -44,10 +44,8 @@ public:
   engine::Weak<engine::ui::Button> WatchAdsBtn;
   engine::Weak<GirlFriendCard> GFCard;
 
-protected:
-  void Awake() override;
-
 private:
+  void BindButtons();
   void ShowPrice(const EconomyIAPConfig& price);
 
   GFCardLineElementData m_Data;

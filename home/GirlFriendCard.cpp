@@ -97,10 +97,11 @@ GirlFriendCard* GirlFriendCard::Create(engine::Node* parent, engine::Vec2 size) 
   card->rawImage = picture;
   card->rawImageFitter = fitter;
   card->btn = button;
+  card->BindButton();
   return card;
 }
 
-void GirlFriendCard::Awake() {
+void GirlFriendCard::BindButton() {
   engine::Weak<GirlFriendCard> self(this);
   if (engine::ui::Button* button = btn.Get())
     button->onClick.SetListener([self] {

@@ -55,11 +55,11 @@ public:
   float tweenTime = 30;
 
 protected:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
 private:
+  void BindButton();
   void ResetLongText();
   void StopLongText();
 
