@@ -23,6 +23,7 @@
 #include "data/Game.h"
 #include "data/GirlFriend.h"
 #include "data/PlayerSecret.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "home/PopupConfirmBreakUp.h"
@@ -60,8 +61,8 @@ protected:
     bus->AddComponent<ZEV::EventController>();
     events = bus->AddChild("EventLog")->AddComponent<EventLog>();
 
-    ui = root->AddComponent<ZEV::UIGroup>();
-    ui->canvas = canvas;
+    uiGroup = root->AddComponent<ZEV::UIGroup>();
+    uiGroup->canvas = canvas;
     start = ZEV::ScreenStart::Create(root);
     profile = ZEV::ScreenMainMenu::Create(root);
     engine::Node* popupsNode = engine::ui::CreateStretchedNode(root, "Popups")->GetNode();
@@ -90,8 +91,8 @@ protected:
   // The scene running, every group registered.
   void Boot() {
     Start();
-    ui->LocateGroup();
-    ui->LocateGroupPopup();
+    uiGroup->LocateGroup();
+    uiGroup->LocateGroupPopup();
     toasts->LocateGroup();
     Run(0.1f);
   }
@@ -118,7 +119,7 @@ protected:
   ZEV::Game* game = nullptr;
   std::unique_ptr<ZEV::GameConfig> config;
   EventLog* events = nullptr;
-  ZEV::UIGroup* ui = nullptr;
+  ZEV::UIGroup* uiGroup = nullptr;
   ZEV::ScreenStart* start = nullptr;
   ZEV::ScreenMainMenu* profile = nullptr;
   ZEV::GroupPopup* popups = nullptr;

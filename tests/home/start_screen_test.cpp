@@ -92,7 +92,7 @@ TEST(StartScreenDecision, TheFirstRuleThatHoldsWins) {
 class StartScreenTest : public HomeScreensTest {
 protected:
   void ShowStart() {
-    ui->ShowScreen(start);
+    uiGroup->ShowScreen(start);
     Run(0.1f);
   }
   engine::ui::ListView* List() { return start->gfScroller->scrollerGFs.Get(); }
@@ -116,7 +116,7 @@ TEST_F(StartScreenTest, ShowsTheCardsThenTheFreeSlotsThenOnePricedSlot) {
   EXPECT_EQ(engine::ui::ShownText(nullptr, Slot(1, 1) + "/AddNewBtn/AddNewCost/AddNewByCurrency/CostNewGF"), "50");
   EXPECT_FALSE(Shown(Slot(1, 2))) << "slot 3 is past the one visible unowned slot";
   EXPECT_FALSE(Shown(Slot(1, 1) + "/WatchAdsBtn"));
-  for (const auto& bar : ui->ListMainBar()) EXPECT_EQ(bar->CurrentTab(), ZEV::ScreenMainBar::TabType::Chat);
+  for (const auto& bar : uiGroup->ListMainBar()) EXPECT_EQ(bar->CurrentTab(), ZEV::ScreenMainBar::TabType::Chat);
 }
 
 TEST_F(StartScreenTest, AdvertSlotsAndSlotsPastThePriceListShowWhatTheyCost) {
@@ -181,7 +181,7 @@ TEST_F(StartScreenTest, TheTabBarsAskToUnlockScrollsToTheSlotPunchesItAndBuysNot
   player->SetCurrency(Currency::gold, 500);
   Boot();
   ShowStart();
-  ui->ShowScreen(profile);
+  uiGroup->ShowScreen(profile);
   Run(0.1f);
   ASSERT_GT(List()->ScrollSize(), 0);
   ASSERT_TRUE(engine::ui::Click(nullptr, "UI/ScreenMainMenu/ScreenMainBar/BtnAddGF"));
@@ -208,7 +208,7 @@ TEST_F(StartScreenTest, AnAddTapPastEveryPricedSlotGivesNoSlotAndSaysSo) {
   player->SetSlotGirlFriendUnlocked(6);
   for (int i = 0; i < 6; ++i) AddCompanion(i + 1, "Gf" + std::to_string(i));
   Boot();
-  ui->ShowScreen(profile);
+  uiGroup->ShowScreen(profile);
   int saves = events->Count(ZEV::EventList::SAVE_DATA);
   start->CheckUnlockNewSlot(6, true);
   EXPECT_EQ(player->SlotGirlFriendUnlocked(), 6);
@@ -329,7 +329,7 @@ TEST_F(StartScreenTest, ACardTapMakesHerCurrentAndOpensHerProfileOrHerChat) {
   EXPECT_TRUE(profile->IsShow());
   EXPECT_FALSE(start->IsShow());
 
-  ui->ShowScreen(start);
+  uiGroup->ShowScreen(start);
   game->isFocusChat = true;
   ASSERT_TRUE(engine::ui::Click(nullptr, Slot(0, 1) + "/GFCard/Btn"));
   EXPECT_FALSE(profile->IsShow()) << "focused on chat: no chat screen here, so nothing opens";
