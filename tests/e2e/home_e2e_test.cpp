@@ -3,6 +3,8 @@
 // is tapped, the slots after it, and a second run on the same data folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 #include "data/GamePlayGroup.h"
 #include "data/GirlFriend.h"
 #include "data/PlayerSecret.h"
+#include "engine/io/Files.h"
 #include "engine/media/Texture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/RawImage.h"
@@ -46,6 +49,15 @@ size_t Colours(const engine::media::Texture& picture) {
   for (size_t i = 0; i + 3 < px.size(); i += 4 * 97)
     seen.insert(uint32_t(px[i]) << 24 | uint32_t(px[i + 1]) << 16 | uint32_t(px[i + 2]) << 8 | px[i + 3]);
   return seen.size();
+}
+
+// With SORREL_E2E_SCREENSHOTS set to a folder, the frames checked are kept there as PNGs.
+void Keep(const engine::media::Texture& picture, const std::string& name) {
+  const char* folder = std::getenv("SORREL_E2E_SCREENSHOTS");
+  if (!folder) return;
+  std::vector<uint8_t> png = picture.EncodePng();
+  engine::Files::WriteAtomic(std::filesystem::path(folder) / name,
+                             std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 class HomeE2E : public sorrel_test::E2ETest {
@@ -101,11 +113,13 @@ TEST_F(HomeE2E, CardsProfileAGoldSlotBoughtOnceAndASecondRun) {
     auto startFrame = renderer->ReadPixels();
     ASSERT_TRUE(startFrame);
     EXPECT_GT(Colours(*startFrame), 8u) << "the start screen is drawn";
+    Keep(*startFrame, "home-start.png");
     ASSERT_TRUE(engine::ui::Click(nullptr, Slot(0, 1) + "/GFCard/Btn"));
     ASSERT_TRUE(s.RunUntil([] { return Shown(PROFILE); }, 2));
     EXPECT_FALSE(Shown(START));
     EXPECT_EQ(Player().curGF->id, 5001);
     EXPECT_EQ(engine::ui::ShownText(nullptr, std::string(PROFILE) + "/NameTxt"), "Mia");
+    EXPECT_NE(Player().curGF->storyGF, nullptr) << "she was given a story";
     auto* profile = ZEV::Pool::Get<ZEV::ScreenMainMenu>();
     ASSERT_TRUE(s.RunUntil([profile] { return profile->mainPhoto->GetTexture() != nullptr; }, 5)) << "her picture";
     ASSERT_TRUE(engine::ui::Click(nullptr, std::string(PROFILE) + "/BtnNext"));
@@ -113,6 +127,7 @@ TEST_F(HomeE2E, CardsProfileAGoldSlotBoughtOnceAndASecondRun) {
     s.Step();
     auto profileFrame = renderer->ReadPixels();
     EXPECT_GT(Colours(*profileFrame), 8u) << "the profile is drawn";
+    Keep(*profileFrame, "home-profile.png");
 
     // 2. Back; slot 2 tapped twice: one request, 50 gold, three slots, the creation screen.
     ASSERT_TRUE(engine::ui::Click(nullptr, std::string(PROFILE) + "/BtnBack"));
@@ -136,13 +151,19 @@ TEST_F(HomeE2E, CardsProfileAGoldSlotBoughtOnceAndASecondRun) {
     EXPECT_EQ(engine::ui::ShownText(nullptr, Slot(1, 2) + "/AddNewBtn/AddNewCost/AddNewByCurrency/CostNewGF"), "80");
   }
   {
-    // A second run on the same folder keeps the companions and the slots.
+    // A second run on the same folder keeps the companions and the slots. One avatar never loads:
+    // the preload still ends, and her card shows no picture.
+    const std::string failing = pictures[2].substr(server.BaseUrl().size());  // Mia's avatar since "next"
+    server.Control().FailPicture(failing, 100);
     sorrel_test::GameSession s(server.BaseUrl());
-    ASSERT_TRUE(s.RunUntil([] { return Shown(START); }, 15)) << "start screen";
-    s.Step();
+    ASSERT_TRUE(s.RunUntil([] { return Shown(START); }, 20)) << "start screen";
+    EXPECT_TRUE(ZEV::Pool::Get<ZEV::ScreenStart>()->isDoneLoadAvatar);
+    s.Run(1);
     EXPECT_EQ(Player().listGirlFriend.size(), 2u);
     EXPECT_EQ(Player().SlotGirlFriendUnlocked(), 3);
     EXPECT_TRUE(Shown(Slot(0, 2) + "/GFCard"));
+    EXPECT_FALSE(CardHasPicture(0, 1));
+    EXPECT_TRUE(CardHasPicture(0, 2));
   }
 }
 
