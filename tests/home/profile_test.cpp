@@ -10,6 +10,11 @@
 #include "backend/GetChatResponse.h"
 #include "chat/ScreenChat.h"
 #include "core/BasePopup.h"
+#include "core/DebugGroup.h"
+#include "data/ImageInfo.h"
+#include "data/StoreFixture.h"
+#include "services/ServicesController.h"
+#include "engine/ui/InputField.h"
 #include "data/GamePlayGroup.h"
 #include "data/SqliteHelper.h"
 #include "engine/io/Database.h"
@@ -355,6 +360,43 @@ TEST_F(ProfileBadgeTest, ShowsUnreadLessDelayedAndHidesAtZeroOrBelow) {
     EXPECT_EQ(profile->notiObj->ActiveSelf(), c.shown);
     EXPECT_EQ(profile->CountMes(), c.botMessages - c.delayed);
   }
+}
+
+}  // namespace
+}  // namespace home_test
+
+namespace home_test {
+namespace {
+
+TEST_F(ProfileBadgeTest, DevelopersSeeTheStoredRecordOfHerAvatar) {
+  ZEV::DebugGroup* debug = ZEV::DebugGroup::Create(Scene());
+  auto backend = std::make_shared<sorrel_test::FakeStoreBackend>();
+  store->SetStoreBackend(backend);
+  Scene().Find("Bus")->AddChild("Services")->AddComponent<ZEV::ServicesController>();  // its JSON writer
+  auto mia = AddCompanion(1, "Mia");
+  Boot();
+  debug->LocateGroup();
+  store->InitSqliteDatabase();
+  Settle();
+  auto record = std::make_shared<ZEV::ImageInfo>();
+  record->imageUrl = mia->avatar;
+  record->prompt = "a walk by the sea";
+  store->AddImageInfo(record);
+  Settle();
+  profile->Init(mia);
+  EXPECT_FALSE(profile->btnImageInfo->gameObject()->ActiveSelf());
+  profile->ShowImageInfo();
+  Settle();
+  EXPECT_FALSE(debug->IsShown()) << "only with the developer switch";
+  game->isCheatImageInfo = true;
+  profile->Init(mia);
+  EXPECT_TRUE(profile->btnImageInfo->gameObject()->ActiveSelf());
+  profile->ShowImageInfo();
+  Settle();
+  ASSERT_TRUE(debug->IsShown());
+  const std::string shown = debug->fieldDebugText->GetText();
+  EXPECT_NE(shown.find("a walk by the sea"), std::string::npos);
+  EXPECT_EQ(shown.rfind(ZEV::DebugGroup::CODE_QUOTE, 0), 0u);
 }
 
 }  // namespace
