@@ -2,7 +2,8 @@
 // The home screens on their own: the UI group with the start screen, the profile, the busy popup
 // and the break-up popup, a toast, a bus with a listener that records every event, and a player
 // record, run state and price list in Pool. No backend object: what needs one is tested end to
-// end. The slot prices are 0, 0, 50 gold, 80 gold, one rewarded advert, 160 gold.
+// end. The slot prices are 0, 0, 50 gold, 80 gold, one rewarded advert, 160 gold. AddAdvertHub
+// adds the services hub over the scripted advert SDK, for the roads that cost an advert.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -23,12 +24,22 @@
 #include "data/Game.h"
 #include "data/GirlFriend.h"
 #include "data/PlayerSecret.h"
+#include "engine/platform/FakeAdMediationSdk.h"
+#include "engine/platform/FakeAdvertisingId.h"
+#include "engine/platform/FakeAnalyticsSdk.h"
+#include "engine/platform/FakeAttributionSdk.h"
+#include "engine/platform/FakeReviewPrompt.h"
+#include "engine/platform/FakeSocialSdk.h"
+#include "engine/platform/PlatformSdks.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "home/PopupConfirmBreakUp.h"
 #include "home/ScreenMainMenu.h"
 #include "home/ScreenStart.h"
+#include "services/ServicesConfig.h"
+#include "services/ServicesController.h"
+#include "support/TempDataDir.h"
 
 namespace home_test {
 
@@ -57,7 +68,7 @@ protected:
                    {Currency::rewardAds, 1}, {Currency::gold, 160}});
     ZEV::Pool::Set(config.get());
 
-    engine::Node* bus = Scene().CreateRoot("Bus");
+    bus = Scene().CreateRoot("Bus");
     bus->AddComponent<ZEV::EventController>();
     events = bus->AddChild("EventLog")->AddComponent<EventLog>();
 
@@ -76,7 +87,29 @@ protected:
   void TearDown() override {
     ScreenFixture::TearDown();
     config.reset();
+    engine::PlatformSdks::Reset();
   }
+
+  // The services hub with the scripted advert SDK (call before Boot); ReadyReward() has a
+  // rewarded advert ready, ads->Complete() / Skip() end a shown one.
+  void AddAdvertHub() {
+    engine::PlatformSdks::SetAnalytics(std::make_shared<engine::FakeAnalyticsSdk>());
+    engine::PlatformSdks::SetSocial(std::make_shared<engine::FakeSocialSdk>());
+    engine::PlatformSdks::SetAttribution(std::make_shared<engine::FakeAttributionSdk>());
+    engine::PlatformSdks::SetReview(std::make_shared<engine::FakeReviewPrompt>());
+    engine::PlatformSdks::SetAdvertisingId(std::make_shared<engine::FakeAdvertisingId>());
+    ads = std::make_shared<engine::FakeAdMediationSdk>();
+    ads->answerLoads = false;  // nothing is ready until a test says so
+    engine::PlatformSdks::SetAdMediation(ads);
+    hub = bus->AddChild("Services")->AddComponent<ZEV::ServicesController>();
+    auto services = std::make_shared<ZEV::ServicesConfig>();
+    services->ApplovinConfig = std::make_shared<ZEV::AdsConfig>();
+    services->ApplovinConfig->android = {"key", "inter-1", "banner-1", "reward-1"};
+    hub->config = services;
+    hub->onPushEvent = [this](const std::string& name) { pushed.push_back(name); };
+  }
+  void ReadyReward() { ads->SetReady(engine::FakeAdMediationSdk::Kind::Rewarded, "reward-1"); }
+  int Pushed(std::string_view name) const { return static_cast<int>(std::count(pushed.begin(), pushed.end(), name)); }
 
   void SetSlotPrices(const std::vector<std::pair<Currency, float>>& prices) {
     auto& costs = config->economyDataConfig->config.slotGirlfriendCost;
@@ -115,6 +148,11 @@ protected:
     return text && toasts->Notify()->gameObject()->ActiveSelf() ? text->GetText() : std::string();
   }
 
+  sorrel_test::TempDataDir dir{"home"};
+  engine::Node* bus = nullptr;
+  ZEV::ServicesController* hub = nullptr;
+  std::shared_ptr<engine::FakeAdMediationSdk> ads;
+  std::vector<std::string> pushed;
   ZEV::PlayerSecret* player = nullptr;
   ZEV::Game* game = nullptr;
   std::unique_ptr<ZEV::GameConfig> config;

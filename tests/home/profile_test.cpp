@@ -332,7 +332,6 @@ protected:
     }
   }
 
-  sorrel_test::TempDataDir dir{"profile"};
   ZEV::GamePlayGroup* store = nullptr;
   ZEV::ScreenChat* chat = nullptr;
 };
@@ -372,7 +371,7 @@ TEST_F(ProfileBadgeTest, DevelopersSeeTheStoredRecordOfHerAvatar) {
   ZEV::DebugGroup* debug = ZEV::DebugGroup::Create(Scene());
   auto backend = std::make_shared<sorrel_test::FakeStoreBackend>();
   store->SetStoreBackend(backend);
-  Scene().Find("Bus")->AddChild("Services")->AddComponent<ZEV::ServicesController>();  // its JSON writer
+  bus->AddChild("Services")->AddComponent<ZEV::ServicesController>();  // its JSON writer
   auto mia = AddCompanion(1, "Mia");
   Boot();
   debug->LocateGroup();
