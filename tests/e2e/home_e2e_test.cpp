@@ -1,28 +1,31 @@
 // The home screens through the whole headless game against an in-process sorrel-server: two
 // seeded companions on the start screen, a profile, a slot bought with gold once however often it
-// is tapped, the slots after it, and a second run on the same data folder.
+// is tapped, the slots after it, a break-up paid with a rewarded advert, and a second run on the
+// same data folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
+#include "core/GroupPopup.h"
 #include "core/Pool.h"
 #include "data/GamePlayGroup.h"
 #include "data/GirlFriend.h"
 #include "data/PlayerSecret.h"
-#include "engine/io/Files.h"
 #include "engine/media/Texture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiTest.h"
 #include "home/GirlFriendCard.h"
+#include "home/PopupConfirmBreakUp.h"
 #include "home/ScreenMainMenu.h"
 #include "home/ScreenStart.h"
+#include "services/ServicesController.h"
 #include "support/E2ETest.h"
 #include "support/GameSession.h"
 
@@ -34,6 +37,8 @@ constexpr const char* ACCEPT = "Loading/PopupTerms/MainPanel/BtnAccept";
 constexpr const char* START = "UI/ScreenStart";
 constexpr const char* PROFILE = "UI/ScreenMainMenu";
 constexpr const char* UNLOCK = "/api/user/unlock-slot";
+constexpr const char* BREAK_UP_OK = "UI/Popups/PopupConfirmBreakUp/MainPanel/Panel/BtnOK";
+constexpr const char* ADVERT_CLOSE = "Ads/Advert/BtnClose";
 
 bool Shown(const std::string& path) { return engine::ui::IsShown(nullptr, path); }
 bool CreationShown() { return Shown("UI/ScreenNewGF2") || Shown("UI/ScreenNewGirlFriend"); }
@@ -51,13 +56,9 @@ size_t Colours(const engine::media::Texture& picture) {
   return seen.size();
 }
 
-// With SORREL_E2E_SCREENSHOTS set to a folder, the frames checked are kept there as PNGs.
-void Keep(const engine::media::Texture& picture, const std::string& name) {
-  const char* folder = std::getenv("SORREL_E2E_SCREENSHOTS");
-  if (!folder) return;
-  std::vector<uint8_t> png = picture.EncodePng();
-  engine::Files::WriteAtomic(std::filesystem::path(folder) / name,
-                             std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+// With SORREL_E2E_SHOTS set to a folder, the frames checked are kept there as PNGs.
+void Keep(engine::SdlRenderer& renderer, const std::string& name) {
+  if (const char* folder = std::getenv("SORREL_E2E_SHOTS")) renderer.SaveScreenshot(std::string(folder) + "/" + name);
 }
 
 class HomeE2E : public sorrel_test::E2ETest {
@@ -96,7 +97,7 @@ protected:
   std::vector<std::string> pictures;
 };
 
-TEST_F(HomeE2E, CardsProfileAGoldSlotBoughtOnceAndASecondRun) {
+TEST_F(HomeE2E, CardsProfileAGoldSlotBoughtOnceABreakUpAndASecondRun) {
   {
     sorrel_test::GameSession s(server.BaseUrl());
     auto renderer = engine::SdlRenderer::CreateOffscreen(s.app);
@@ -113,7 +114,7 @@ TEST_F(HomeE2E, CardsProfileAGoldSlotBoughtOnceAndASecondRun) {
     auto startFrame = renderer->ReadPixels();
     ASSERT_TRUE(startFrame);
     EXPECT_GT(Colours(*startFrame), 8u) << "the start screen is drawn";
-    Keep(*startFrame, "home-start.png");
+    Keep(*renderer, "home-start.png");
     ASSERT_TRUE(engine::ui::Click(nullptr, Slot(0, 1) + "/GFCard/Btn"));
     ASSERT_TRUE(s.RunUntil([] { return Shown(PROFILE); }, 2));
     EXPECT_FALSE(Shown(START));
@@ -127,7 +128,7 @@ TEST_F(HomeE2E, CardsProfileAGoldSlotBoughtOnceAndASecondRun) {
     s.Step();
     auto profileFrame = renderer->ReadPixels();
     EXPECT_GT(Colours(*profileFrame), 8u) << "the profile is drawn";
-    Keep(*profileFrame, "home-profile.png");
+    Keep(*renderer, "home-profile.png");
 
     // 2. Back; slot 2 tapped twice: one request, 50 gold, three slots, the creation screen.
     ASSERT_TRUE(engine::ui::Click(nullptr, std::string(PROFILE) + "/BtnBack"));
@@ -149,21 +150,47 @@ TEST_F(HomeE2E, CardsProfileAGoldSlotBoughtOnceAndASecondRun) {
     s.Step();
     EXPECT_TRUE(Shown(Slot(1, 1) + "/AddNewBtn/AddNewFree"));
     EXPECT_EQ(engine::ui::ShownText(nullptr, Slot(1, 2) + "/AddNewBtn/AddNewCost/AddNewByCurrency/CostNewGF"), "80");
+
+    // 4. The second companion's profile, then the break-up, paid with the desktop advert watched
+    // to its end; the hearts play, then the start screen shows one card.
+    ASSERT_TRUE(engine::ui::Click(nullptr, Slot(0, 2) + "/GFCard/Btn"));
+    ASSERT_TRUE(s.RunUntil([] { return Shown(PROFILE); }, 2));
+    EXPECT_EQ(Player().curGF->id, 5002);
+    auto* hub = ::Controllers::Get<ZEV::ServicesController>();
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(s.RunUntil([hub] { return hub->IsRewardLoaded(); }, 5)) << "a rewarded advert is ready";
+    auto* popups = ZEV::Pool::Get<ZEV::GroupPopup>();
+    auto* breakUp = popups->PopupConfirmBreakUp();
+    ASSERT_TRUE(breakUp);
+    popups->ShowPopup(breakUp);  // the settings popup that leads here comes with its own screens
+    s.Run(0.5f);
+    ASSERT_TRUE(engine::ui::Click(nullptr, BREAK_UP_OK));
+    ASSERT_TRUE(s.RunUntil([] { return Shown(ADVERT_CLOSE); }, 10)) << "the advert plays to its end";
+    EXPECT_EQ(Player().listGirlFriend.size(), 2u) << "nothing is dropped before the advert closes";
+    ASSERT_TRUE(engine::ui::Click(nullptr, ADVERT_CLOSE));
+    ASSERT_TRUE(s.RunUntil([] { return Shown(START); }, 3)) << "the start screen after the hearts";
+    s.Step();
+    ASSERT_EQ(Player().listGirlFriend.size(), 1u);
+    EXPECT_EQ(Player().listGirlFriend.front()->id, 5001);
+    EXPECT_TRUE(Shown(Slot(0, 1) + "/GFCard"));
+    EXPECT_FALSE(Shown(Slot(0, 2) + "/GFCard")) << "one card left";
+    EXPECT_EQ(hub->GetEventCount("break_up_gf"), 1);
   }
   {
-    // A second run on the same folder keeps the companions and the slots. One avatar never loads:
-    // the preload still ends, and her card shows no picture.
+    // A second run on the same folder keeps the one companion left and the slots. Her avatar never
+    // loads: the preload still ends, and her card shows no picture.
     const std::string failing = pictures[2].substr(server.BaseUrl().size());  // Mia's avatar since "next"
     server.Control().FailPicture(failing, 100);
     sorrel_test::GameSession s(server.BaseUrl());
     ASSERT_TRUE(s.RunUntil([] { return Shown(START); }, 20)) << "start screen";
     EXPECT_TRUE(ZEV::Pool::Get<ZEV::ScreenStart>()->isDoneLoadAvatar);
     s.Run(1);
-    EXPECT_EQ(Player().listGirlFriend.size(), 2u);
+    ASSERT_EQ(Player().listGirlFriend.size(), 1u);
+    EXPECT_EQ(Player().listGirlFriend.front()->id, 5001);
     EXPECT_EQ(Player().SlotGirlFriendUnlocked(), 3);
-    EXPECT_TRUE(Shown(Slot(0, 2) + "/GFCard"));
+    EXPECT_TRUE(Shown(Slot(0, 1) + "/GFCard"));
+    EXPECT_FALSE(Shown(Slot(0, 2) + "/GFCard"));
     EXPECT_FALSE(CardHasPicture(0, 1));
-    EXPECT_TRUE(CardHasPicture(0, 2));
   }
 }
 
