@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "home/ScreenStart.h"
+#include "services/BannerAdsUI.h"
 
 namespace ZEV {
 
@@ -43,8 +44,16 @@ ScreenMainBar* ScreenMainBar::Create(engine::Node* parent, unsigned parts) {
   rect->SetSizeDelta({0, BAR_HEIGHT});
   engine::Node* node = bar->GetNode();
   auto* mainBar = node->AddComponent<ScreenMainBar>();
+  // The banner advert covers the screen's bottom edge: the bar grows by its height and keeps its
+  // items along its top, so the banner never hides a tab.
+  node->AddComponent<BannerAdsUI>()->offset = BAR_HEIGHT;
+  auto atTop = [](engine::ui::RectTransform* item, int slot) {
+    item->SetAnchors({0.5f, 1}, {0.5f, 1});
+    item->SetAnchoredPosition({ItemX(slot), -BAR_HEIGHT / 2});
+  };
   auto addTab = [&](const char* name, const char* label, int slot, TabType type) {
     engine::ui::Button* button = ScreenLayout::AddButton(node, name, label, {ItemX(slot), 0}, ITEM_SIZE);
+    atTop(button->GetRectTransform(), slot);
     mainBar->m_tabConfigs.push_back(
         {type, button->gameObject()->GetComponent<engine::ui::Image>(), ScreenLayout::ACCENT, ScreenLayout::MUTED});
     return button;
@@ -54,15 +63,18 @@ ScreenMainBar* ScreenMainBar::Create(engine::Node* parent, unsigned parts) {
   if (parts & ENERGY_TIME) {
     engine::ui::Image* panel = engine::ui::CreateImage(node, "PanelEnergyTime", ScreenLayout::BACKGROUND);
     panel->GetRectTransform()->SetSizeDelta(ITEM_SIZE);
-    panel->GetRectTransform()->SetAnchoredPosition({ItemX(2), 0});
+    atTop(panel->GetRectTransform(), 2);
     panel->raycastTarget = false;
     engine::ui::Text* text = ScreenLayout::AddLabel(panel->GetNode(), "Text", "", {0, 0}, ITEM_SIZE);
     mainBar->m_panelEnergyTime = panel->GetNode();
     mainBar->m_txt_energyTime = text;
     panel->GetNode()->SetActive(false);
   }
-  if (parts & SETTING)
-    mainBar->m_btnSetting = ScreenLayout::AddButton(node, "BtnSetting", "Settings", {ItemX(3), 0}, ITEM_SIZE);
+  if (parts & SETTING) {
+    engine::ui::Button* setting = ScreenLayout::AddButton(node, "BtnSetting", "Settings", {ItemX(3), 0}, ITEM_SIZE);
+    atTop(setting->GetRectTransform(), 3);
+    mainBar->m_btnSetting = setting;
+  }
   mainBar->ShowTab(TabType::Chat);
   return mainBar;
 }

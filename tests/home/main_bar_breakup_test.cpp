@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "home/ScreenMainBar.h"
 #include "home_screens_fixture.h"
+#include "services/BannerAdsUI.h"
 
 namespace home_test {
 namespace {
@@ -53,6 +54,27 @@ TEST_F(MainBarTest, TheCountdownFollowsTheWalletAndHidesAtTheMaximum) {
   wallet->userBalanceEnergy->balance = 100;
   Run(0.1f);
   EXPECT_FALSE(panel->ActiveSelf());
+}
+
+TEST_F(MainBarTest, TheBannerAdvertNeverCoversATab) {
+  Boot();
+  uiGroup->ShowScreen(start);
+  Run(0.1f);
+  ScreenMainBar* bar = StartBar();
+  auto* area = bar->GetNode()->GetComponent<ZEV::BannerAdsUI>();
+  ASSERT_NE(area, nullptr);
+  for (float banner : {0.0f, 100.0f, 230.0f}) {
+    area->SetSize(banner);
+    Run(0.05f);
+    const engine::Rect edge = bar->GetNode()->GetComponent<engine::ui::RectTransform>()->WorldRect();
+    for (const char* item : {"BtnChat", "BtnAddGF", "PanelEnergyTime", "BtnSetting"}) {
+      engine::Node* node = bar->GetNode()->Find(item);
+      ASSERT_NE(node, nullptr) << item;
+      const engine::Rect rect = node->GetComponent<engine::ui::RectTransform>()->WorldRect();
+      EXPECT_GE(rect.yMin() + 0.01f, edge.yMin() + banner) << item << " above a banner of " << banner;
+      EXPECT_LE(rect.yMax(), edge.yMax() + 0.01f) << item << " inside the bar";
+    }
+  }
 }
 
 TEST_F(MainBarTest, ABarWithoutItsOptionalPartsDoesNothing) {
