@@ -51,6 +51,7 @@
 #include "engine/ui/UiSystem.h"
 #include "home/LoadingGroup.h"
 #include "home/PopupInformation.h"
+#include "home/PopupConfirmBreakUp.h"
 #include "home/PopupMaintenance.h"
 #include "home/PopupMoreEnergy.h"
 #include "home/PopupNoInternet.h"
@@ -164,6 +165,7 @@ void BuildScreens(engine::Scene& scene) {
   group->canvasScaler = root->GetComponent<engine::ui::CanvasScaler>();
   group->eventSystem = engine::ui::UiSystem::Current() ? &engine::ui::UiSystem::Current()->Events() : nullptr;
   ScreenStart::Create(root);
+  ScreenMainMenu::Create(root);
   ScreenNewGF2::Create(root);
   ScreenNewGirlFriend::Create(root);
   ScreenResultOne::Create(root);
@@ -175,13 +177,13 @@ void BuildScreens(engine::Scene& scene) {
   ScreenInGame::Create(root);
   ScreenLevelWin::Create(root);
   ScreenLevelLose::Create(root);
-  ScreenMainMenu::Create(root);
   engine::Node* popups = engine::ui::CreateStretchedNode(root, "Popups")->GetNode();
   popups->AddComponent<GroupPopup>();
   PopupMoreEnergy::Create(popups);
   PopupSetting::Create(popups);
   PopupSettingInside::Create(popups);
   PopupInformation::Create(popups);
+  PopupConfirmBreakUp::Create(popups);
   PopupListStyle::Create(popups);
   PopupLoading::Create(popups);  // last: the busy popup covers every other one
   UIFlyEffect::Create(root);     // over every screen and popup

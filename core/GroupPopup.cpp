@@ -22,6 +22,12 @@ void GroupPopup::LocateGroup() {
     if (BasePopup* p = popup.Get()) p->LocateScreen();
 }
 
+BasePopup* GroupPopup::FindPopup(std::string_view nodeName) {
+  for (const auto& popup : ListPopup())
+    if (BasePopup* p = popup.Get(); p && p->gameObject() && p->gameObject()->Name() == nodeName) return p;
+  return nullptr;
+}
+
 void GroupPopup::ShowPopup(BasePopup* popup) {
   if (!popup) {
     engine::Log::Warning("ShowPopup: no popup to show");

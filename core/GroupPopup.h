@@ -2,6 +2,7 @@
 // Holds the app's popups: registers each under its concrete type at start-up and opens them.
 // Every component reaches it as UI()->Popup(). The getters read Pool; each is a template whose
 // type is the popup's by default, so a caller includes the popup's header to use it.
+#include <string_view>
 #include <vector>
 
 #include "core/IGroup.h"
@@ -35,6 +36,9 @@ public:
   void ShowPopup(BasePopup* popup);
   // Every popup under the group, inactive ones included, found once.
   const PopupList& ListPopup();
+  // The popup whose node has that name, or null: how a screen reaches a popup of a subsystem
+  // that may not be part of the scene.
+  BasePopup* FindPopup(std::string_view nodeName);
 
   template <typename T = ZEV::PopupLoading>
   T* PopupLoading() const { return Pool::Get<T>(); }

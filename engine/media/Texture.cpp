@@ -171,7 +171,11 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
   return texture;
 }
 
-std::vector<uint8_t> Texture::EncodePng() const {
+std::vector<uint8_t> Texture::EncodePng() const { return Encode(Format::Png, 0); }
+
+std::vector<uint8_t> Texture::EncodeJpeg(int quality) const { return Encode(Format::Jpeg, std::clamp(quality, 1, 100)); }
+
+std::vector<uint8_t> Texture::Encode(Format format, int quality) const {
   std::vector<uint8_t> result;
   if (m_Width == 0 || m_Height == 0) {
     Log::Error("texture encode: empty picture");
@@ -196,7 +200,8 @@ std::vector<uint8_t> Texture::EncodePng() const {
   rw->write = AppendWrite;
   rw->close = AppendClose;
   rw->hidden.unknown.data1 = &result;
-  if (IMG_SavePNG_RW(surface, rw, 0) != 0) {
+  int failed = format == Format::Png ? IMG_SavePNG_RW(surface, rw, 0) : IMG_SaveJPG_RW(surface, rw, 0, quality);
+  if (failed != 0) {
     Log::Error(std::string("texture encode: ") + IMG_GetError());
     result.clear();
   }

@@ -44,6 +44,8 @@ public:
 
   // PNG bytes of the picture; empty (and an error logged) on failure.
   std::vector<uint8_t> EncodePng() const;
+  // JPEG bytes at quality 1..100 (transparency is dropped); empty (and an error logged) on failure.
+  std::vector<uint8_t> EncodeJpeg(int quality = 90) const;
 
   int Width() const { return m_Width; }
   int Height() const { return m_Height; }
@@ -65,6 +67,9 @@ public:
   void SetName(std::string name) { m_Name = std::move(name); }
 
 private:
+  enum class Format { Png, Jpeg };
+  std::vector<uint8_t> Encode(Format format, int quality) const;
+
   int m_Width;
   int m_Height;
   std::vector<uint8_t> m_Pixels;

@@ -7,6 +7,7 @@
 #include "engine/platform/DesktopLocalNotifications.h"
 #include "engine/platform/DesktopMailComposer.h"
 #include "engine/platform/DesktopPushMessaging.h"
+#include "engine/platform/DesktopPhotoGallery.h"
 #include "engine/platform/DesktopReviewPrompt.h"
 #include "engine/platform/DesktopSocialSdk.h"
 #include "engine/platform/HttpFormPostClient.h"
@@ -36,6 +37,7 @@ struct Slots {
   Slot<IMailComposer, DesktopMailComposer> mailComposer;
   Slot<ILocalNotifications, DesktopLocalNotifications> localNotifications;
   Slot<IPushMessaging, DesktopPushMessaging> pushMessaging;
+  Slot<IPhotoGallery, DesktopPhotoGallery> photoGallery;
 };
 
 Slots& All() {
@@ -59,6 +61,7 @@ std::shared_ptr<IAdMediationSdk> PlatformSdks::AdMediationShared() {
 IMailComposer& PlatformSdks::MailComposer() { return All().mailComposer.Get(); }
 ILocalNotifications& PlatformSdks::LocalNotifications() { return All().localNotifications.Get(); }
 IPushMessaging& PlatformSdks::PushMessaging() { return All().pushMessaging.Get(); }
+IPhotoGallery& PlatformSdks::PhotoGallery() { return All().photoGallery.Get(); }
 
 void PlatformSdks::SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk) { All().analytics.value = std::move(sdk); }
 void PlatformSdks::SetSocial(std::shared_ptr<ISocialSdk> sdk) { All().social.value = std::move(sdk); }
@@ -77,6 +80,8 @@ void PlatformSdks::SetLocalNotifications(std::shared_ptr<ILocalNotifications> no
 }
 void PlatformSdks::SetPushMessaging(std::shared_ptr<IPushMessaging> messaging) {
   All().pushMessaging.value = std::move(messaging);
+void PlatformSdks::SetPhotoGallery(std::shared_ptr<IPhotoGallery> gallery) {
+  All().photoGallery.value = std::move(gallery);
 }
 
 void PlatformSdks::Reset() { All() = Slots{}; }

@@ -12,6 +12,7 @@
 #include "engine/platform/ILocalNotifications.h"
 #include "engine/platform/IMailComposer.h"
 #include "engine/platform/IPushMessaging.h"
+#include "engine/platform/IPhotoGallery.h"
 #include "engine/platform/IReviewPrompt.h"
 #include "engine/platform/ISocialSdk.h"
 
@@ -29,6 +30,7 @@ public:
   static IMailComposer& MailComposer();
   static ILocalNotifications& LocalNotifications();
   static IPushMessaging& PushMessaging();
+  static IPhotoGallery& PhotoGallery();
 
   // Null puts a fresh desktop stand-in back in that slot.
   static void SetAnalytics(std::shared_ptr<IAnalyticsSdk> sdk);
@@ -43,6 +45,7 @@ public:
   static void SetMailComposer(std::shared_ptr<IMailComposer> composer);
   static void SetLocalNotifications(std::shared_ptr<ILocalNotifications> notifications);
   static void SetPushMessaging(std::shared_ptr<IPushMessaging> messaging);
+  static void SetPhotoGallery(std::shared_ptr<IPhotoGallery> gallery);
   // Every slot back to a fresh desktop stand-in.
   static void Reset();
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -92,6 +93,13 @@ ScrollRect* CreateScrollView(Node* parent, std::string name) {
   scroll->SetContent(content);
   scroll->SetViewport(image->GetRectTransform());
   return scroll;
+}
+
+ListView* CreateListView(Node* parent, std::string name) {
+  ScrollRect* scroll = CreateScrollView(parent, std::move(name));
+  auto* list = scroll->GetNode()->AddComponent<ListView>();
+  list->SetDirection(ListView::Direction::Vertical);
+  return list;
 }
 
 }  // namespace engine::ui

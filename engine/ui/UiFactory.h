@@ -13,6 +13,7 @@ class Button;
 class Canvas;
 class Image;
 class InputField;
+class ListView;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -36,5 +37,7 @@ InputField* CreateInputField(Node* parent, std::string name, std::string placeho
 // A scroll view: the node (Image + ScrollRect + RectMask2D) is the viewport; child "Content" is
 // anchored to its top, stretched across, pivot at the top.
 ScrollRect* CreateScrollView(Node* parent, std::string name);
+// A scroll view with a vertical ListView on it (ListView::SetDirection turns it).
+ListView* CreateListView(Node* parent, std::string name);
 
 }  // namespace engine::ui

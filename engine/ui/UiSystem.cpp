@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/kernel/Node.h"
 #include "engine/ui/Canvas.h"
@@ -119,8 +120,11 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() {
   m_Sorted.clear();
   for (const auto& w : m_Canvases)
     if (Canvas* c = w.Get(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) m_Sorted.push_back(c);
-  std::stable_sort(m_Sorted.begin(), m_Sorted.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  // An insertion sort: stable like std::stable_sort, but with no temporary buffer, so a frame
+  // allocates nothing (there are only a handful of root canvases).
+  for (size_t i = 1; i < m_Sorted.size(); ++i)
+    for (size_t j = i; j > 0 && m_Sorted[j]->SortingOrder() < m_Sorted[j - 1]->SortingOrder(); --j)
+      std::swap(m_Sorted[j], m_Sorted[j - 1]);
   return m_Sorted;
 }
 

@@ -271,8 +271,10 @@ TEST_F(CurrencyTest, PanelsAndTabBarsFollowTheGroup) {
 
   group->ShowTab(ZEV::ScreenMainBar::TabType::Chat);
   EXPECT_EQ(tabs->CurrentTab(), ZEV::ScreenMainBar::TabType::Chat);
-  EXPECT_EQ(tabs->tabs[2]->GetColor(), ZEV::ScreenLayout::ACCENT);
-  EXPECT_EQ(tabs->tabs[0]->GetColor(), ZEV::ScreenLayout::MUTED);
+  for (const auto& tab : tabs->m_tabConfigs)
+    EXPECT_EQ(tab.imgTarget->GetColor(), tab.tabType == ZEV::ScreenMainBar::TabType::Chat ? ZEV::ScreenLayout::ACCENT
+                                                                                         : ZEV::ScreenLayout::MUTED);
+  EXPECT_EQ(tabs->m_tabConfigs.size(), 2u);
 }
 
 TEST_F(CurrencyTest, AddedCurrencyFliesTenIconsToItsPanel) {
