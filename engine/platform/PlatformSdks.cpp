@@ -80,6 +80,7 @@ void PlatformSdks::SetLocalNotifications(std::shared_ptr<ILocalNotifications> no
 }
 void PlatformSdks::SetPushMessaging(std::shared_ptr<IPushMessaging> messaging) {
   All().pushMessaging.value = std::move(messaging);
+}
 void PlatformSdks::SetPhotoGallery(std::shared_ptr<IPhotoGallery> gallery) {
   All().photoGallery.value = std::move(gallery);
 }
