@@ -120,8 +120,10 @@ void GirlFriendStyle::Init(std::string styleKey, std::string styleName, const st
 }
 
 void GirlFriendStyle::SetTexture(std::shared_ptr<engine::media::Texture> texture) {
-  if (!rawImage) return;
-  const engine::Vec2 scale = gameObject()->GetComponent<engine::ui::RectTransform>()->LocalScale();
+  // A picture answer can settle while the scene is taken down and the card's rectangle is gone.
+  const auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
+  if (!rawImage || !rect) return;
+  const engine::Vec2 scale = rect->LocalScale();
   std::optional<float> aspect;
   if (texture)
     aspect = CreationRules::CardAspect(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()),

@@ -34,14 +34,15 @@ TEST_F(StyleCardPicture, TheSamplePictureReplacesThePlaceholderUnlessTheCardMove
   ASSERT_TRUE(StepUntil([&] { return Shown(card) != "placeholder"; }));
   EXPECT_TRUE(card->Picture()->GetTexture()->Width() > 0);
 
+  // Addresses not seen yet, so the picture cache cannot answer before the card moves on.
   ZEV::GirlFriendStyle* late = NewCard();
-  late->Init("anime", "Anime", server.Url("/static/styles/anime.png"));
+  late->Init("anime", "Anime", server.Url("/static/styles/anime.png?late"));
   late->Init("comic", "Comic", "");  // a new style before the first picture came
   Settle(100);
   EXPECT_EQ(Shown(late), "placeholder");
 
   ZEV::GirlFriendStyle* gone = NewCard();
-  gone->Init("anime", "Anime", server.Url("/static/styles/anime.png"));
+  gone->Init("anime", "Anime", server.Url("/static/styles/anime.png?gone"));
   gone->gameObject()->Destroy();
   Settle(100);  // the answer finds no card and is dropped
 }
