@@ -103,6 +103,17 @@ void ScreenStart::Start() {
   });
 }
 
+void ScreenStart::Update() {
+  // The tab bar grows with the advert banner under it; the list ends where the bar begins.
+  ScreenMainBar* bar = mainBar.Get();
+  ChooseGFScroller* scroller = gfScroller.Get();
+  auto* barRect = bar ? bar->GetNode()->GetComponent<engine::ui::RectTransform>() : nullptr;
+  auto* listRect = scroller ? scroller->GetNode()->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (!barRect || !listRect) return;
+  const engine::Vec2 bottom = listRect->OffsetMin();
+  if (bottom.y != barRect->SizeDelta().y) listRect->SetOffsetMin({bottom.x, barRect->SizeDelta().y});
+}
+
 void ScreenStart::Show() {
   ScreenUI::Show();
   if (ZEV::Game* game = Game()) game->trackingGF = game->EmptyGF;

@@ -79,6 +79,7 @@ public:
 
 protected:
   void Start() override;
+  void Update() override;
 
 private:
   void UnlockWithGold(int slots, const EconomyCurrency& price);

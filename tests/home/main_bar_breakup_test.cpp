@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "home/ChooseGFScroller.h"
 #include "home/ScreenMainBar.h"
 #include "home_screens_fixture.h"
 #include "services/BannerAdsUI.h"
@@ -74,6 +75,8 @@ TEST_F(MainBarTest, TheBannerAdvertNeverCoversATab) {
       EXPECT_GE(rect.yMin() + 0.01f, edge.yMin() + banner) << item << " above a banner of " << banner;
       EXPECT_LE(rect.yMax(), edge.yMax() + 0.01f) << item << " inside the bar";
     }
+    const engine::Rect list = start->gfScroller->GetNode()->GetComponent<engine::ui::RectTransform>()->WorldRect();
+    EXPECT_GE(list.yMin() + 0.01f, edge.yMax()) << "the companion list ends above a bar over a banner of " << banner;
   }
 }
 
