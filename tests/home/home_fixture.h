@@ -31,26 +31,9 @@
 #include "engine/platform/PlatformSdks.h"
 #include "services/ServicesController.h"
 #include "support/TempDataDir.h"
+#include "event_log.h"
 
 namespace home_test {
-
-class EventLog : public ZEV::_BaseBehaviour, public ZEV::IEventListener {
-public:
-  struct Heard {
-    std::string name;
-    ZEV::EventParam param;
-  };
-  bool IsActive() override { return gameObject()->ActiveInHierarchy(); }
-  void OnEventRaise(std::string_view gameEvent, const ZEV::EventParam& param) override {
-    heard.push_back({std::string(gameEvent), param});
-    if (journal && gameEvent.rfind("Service.", 0) != 0) journal->push_back("event:" + std::string(gameEvent));
-  }
-  int Count(std::string_view name) const {
-    return static_cast<int>(std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.name == name; }));
-  }
-  std::vector<Heard> heard;
-  std::vector<std::string>* journal = nullptr;
-};
 
 class HomeFixture : public core_test::ScreenFixture {
 protected:

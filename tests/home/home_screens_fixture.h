@@ -40,17 +40,9 @@
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
 #include "support/TempDataDir.h"
+#include "event_log.h"
 
 namespace home_test {
-
-// Hears the bus's events.
-class EventLog : public ZEV::_BaseBehaviour, public ZEV::IEventListener {
-public:
-  bool IsActive() override { return gameObject()->ActiveInHierarchy(); }
-  void OnEventRaise(std::string_view gameEvent, const ZEV::EventParam&) override { events.emplace_back(gameEvent); }
-  int Count(std::string_view name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
-  std::vector<std::string> events;
-};
 
 class HomeScreensTest : public core_test::ScreenFixture {
 protected:
