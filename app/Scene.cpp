@@ -103,6 +103,13 @@ void ChooseServer(const CommandLine& cl, ServicesController* hub) {
   } else {
     engine::Log::Info("Backend: " + choice + " at " + API::BASE());
   }
+  // The developer panel's stored server choice; the command line wins over it.
+  CheatCodeController::serverFromCommandLine = !cl.server.empty();
+  if (cl.server.empty()) {
+    const std::string chosen = API::BASE();
+    API::ApplyStoredOverride();
+    if (API::BASE() != chosen) engine::Log::Info("Backend: the developer panel's stored choice at " + API::BASE());
+  }
   if (std::string timeHost = API::SideService(API::SERVICE_SERVER_TIME); !timeHost.empty()) hub->serviceHost = timeHost;
 }
 

@@ -30,7 +30,7 @@ void CheatCode::AddCheatCodeButtonWithInput(const std::string& buttonText, Callb
                                             std::vector<InputParam> inputParams) {
   auto entry = std::make_shared<CheatCodeParam>();
   entry->buttonText = buttonText;
-  entry->kind = EntryKind::ButtonWithInput;
+  entry->kind = EntryKind::ButtonWithInputText;
   entry->action = std::move(onClick);
   entry->inputParams = std::move(inputParams);
   Put(std::move(entry));
@@ -47,6 +47,31 @@ void CheatCode::AddCheatCodeButtonWithDropdown(const std::string& buttonText, Ca
   entry->dropdownParam->options = std::move(options);
   entry->dropdownParam->value = defaultValue;
   m_Entries.push_back(std::move(entry));
+}
+
+void CheatCode::RemoveCheatCodeButtonByName(const std::string& buttonText) {
+  RemoveWhere([&](const CheatCodeParam& p) { return p.buttonText == buttonText; });
+}
+
+bool CheatCode::ToggleClassParam(const std::string& className) {
+  auto& hidden = dictionaryCheatCodeFromObject[className];
+  if (!hidden.empty()) {
+    for (auto& e : hidden) m_Entries.push_back(std::move(e));
+    hidden.clear();
+    return true;
+  }
+  const std::string prefix = className + "/";
+  for (const auto& e : m_Entries)
+    if (e->buttonText.rfind(prefix, 0) == 0) hidden.push_back(e);
+  RemoveWhere([&](const CheatCodeParam& p) { return p.buttonText.rfind(prefix, 0) == 0; });
+  return false;
+}
+
+bool CheatCode::IsSecretMember(const std::string& name) {
+  static const char* const kSecrets[] = {"accessToken", "refreshToken", "password", "apiKey", "secret"};
+  for (const char* secret : kSecrets)
+    if (name == secret) return true;
+  return false;
 }
 
 CheatCode::CheatCodeParam* CheatCode::GetCheatCodeParam(const std::string& buttonText) {
@@ -110,37 +135,17 @@ std::string CheatCode::FieldText(engine::JsonFieldKind kind, void* field) {
 
 bool CheatCode::SetFieldFromText(engine::JsonFieldKind kind, void* field, const std::string& text) {
   using K = engine::JsonFieldKind;
-  auto parse = [&](auto& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
-  };
-  bool ok = true;
+  bool ok = false;
   switch (kind) {
-    case K::Int32: {
-      int32_t v = 0;
-      if ((ok = parse(v))) *static_cast<int32_t*>(field) = v;
-      break;
-    }
-    case K::Int64: {
-      int64_t v = 0;
-      if ((ok = parse(v))) *static_cast<int64_t*>(field) = v;
-      break;
-    }
-    case K::Float: {
-      float v = 0;
-      if ((ok = parse(v))) *static_cast<float*>(field) = v;
-      break;
-    }
-    case K::Double: {
-      double v = 0;
-      if ((ok = parse(v))) *static_cast<double*>(field) = v;
-      break;
-    }
+    case K::Int32: ok = ParseNumber(text, *static_cast<int32_t*>(field)); break;
+    case K::Int64: ok = ParseNumber(text, *static_cast<int64_t*>(field)); break;
+    case K::Float: ok = ParseNumber(text, *static_cast<float*>(field)); break;
+    case K::Double: ok = ParseNumber(text, *static_cast<double*>(field)); break;
     case K::String:
       *static_cast<std::string*>(field) = text;
+      ok = true;
       break;
-    default:
-      ok = false;
+    default: break;
   }
   if (!ok) engine::Log::Warning("not a value of the field's type; nothing changed");
   return ok;

@@ -5,10 +5,14 @@
 // in the enabled corners; the first opening in a run asks for the access code, which is checked
 // on every pass and never stored, logged or shown. While open the game's UI takes no input.
 // Press/Pick run an entry as a tap on it does. Main thread only.
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/io/Json.h"
@@ -16,6 +20,8 @@
 #include "engine/ui/UiEvent.h"
 
 namespace ZEV {
+
+class IDataService;
 
 class CheatCode : public engine::Behaviour {
 public:
@@ -35,7 +41,7 @@ public:
       return value >= 0 && static_cast<size_t>(value) < options.size() ? options[static_cast<size_t>(value)] : "";
     }
   };
-  enum class EntryKind { Button, ButtonWithInput, ButtonWithDropdown, Field };
+  enum class EntryKind { Button, ButtonWithInputText, ButtonWithDropdown };
   struct CheatCodeParam {
     std::string buttonText;
     EntryKind kind = EntryKind::Button;
@@ -50,15 +56,26 @@ public:
   void AddCheatCodeButtonWithInput(const std::string& buttonText, Callback onClick, std::vector<InputParam> inputParams);
   void AddCheatCodeButtonWithDropdown(const std::string& buttonText, Callback action, std::vector<std::string> options,
                                       int32_t defaultValue);
+  // Removes every entry with that text.
+  void RemoveCheatCodeButtonByName(const std::string& buttonText);
   // The first entry with that text, or null.
   CheatCodeParam* GetCheatCodeParam(const std::string& buttonText);
 
-  // Adds "Toggle <className> Params", which shows or hides one entry per bool, integer, float or
-  // text member of obj's member table, labelled "<className>/<member>: <value>". A bool entry
-  // flips the member; the others set it from their one input. onChange runs after each change.
-  // obj is shared so a replaced run state stays valid while the entries exist.
+  // Adds the field editor of obj: "Toggle <className> Params", then one entry per bool, integer,
+  // float or text member of obj's member table, shown at once. A bool entry reads
+  // "<className>/<member>: True|False" and flips the member; the others read "<className>/<member>"
+  // with one input that sets it (a bad number keeps the value and shows "Not a number"). onChange
+  // runs after each change. Secret members are never offered. A later call for the same class
+  // replaces all of its entries. obj is shared so a replaced run state stays valid meanwhile.
   template <typename T>
   void AddCheatCodeFromObject(const std::string& className, std::shared_ptr<T> obj, std::function<void()> onChange);
+  // Hides the class's field entries (false), or appends the hidden ones back at the end (true).
+  bool ToggleClassParam(const std::string& className);
+  // Members whose values are never shown, whatever object they belong to.
+  static bool IsSecretMember(const std::string& name);
+  // The hidden field entries of each class.
+  std::map<std::string, std::vector<std::shared_ptr<CheatCodeParam>>> dictionaryCheatCodeFromObject;
+  static constexpr const char* NOT_A_NUMBER = "Not a number";
 
   // What the panel does when the developer taps an entry, or picks a drop-down option.
   bool Press(const std::string& buttonText);
@@ -86,9 +103,29 @@ public:
   std::string m_InputSearchString;
   std::string m_PasswordInputEditString;
 
+  // Parses the whole text as a number of out's type; false (out untouched) on anything else.
+  template <typename N>
+  static bool ParseNumber(const std::string& text, N& out);
+  // Sets the input's value from its text as ParseNumber does; else shows "Not a number" in it.
+  template <typename N>
+  static bool ReadInput(CheatCodeParam& self, N& out);
+
+  // The generic resets: the run saves nothing more, the stored preferences (all of them, or only
+  // the player record in the enciphered store, which the game adds) are deleted, and the app quits.
+  static void ResetPlayerData();
+  static void ResetPlayerDataWithoutChangeAb(IDataService& secure);
+  // The error "Create Exception!!!!!" asked for, thrown once the panel's pass has ended so that
+  // the developer GUI's frame stays whole; nothing when none is pending.
+  void RaisePendingException();
+  static constexpr const char* CREATE_EXCEPTION = "Create Exception!!!!!";
+  static constexpr const char* FORCE_CRASH = "Force Crash!!!!!";
+
+  void Awake() override;
   void Update() override;
 
 private:
+  void AddBuiltInCheatCodes();
+  int32_t m_PendingException = -1;
   void Draw();
   void DrawPrompt(float w, float h, float top);
   void DrawList(float w, float h, float top);
@@ -119,36 +156,61 @@ void CheatCode::AddCheatCodeFromObject(const std::string& className, std::shared
                                        std::function<void()> onChange) {
   const std::string toggle = "Toggle " + className + " Params";
   const std::string prefix = className + "/";
-  auto shown = std::make_shared<bool>(false);
-  AddCheatCodeButton(toggle, [this, obj, onChange, shown, prefix, className](CheatCodeParam&) {
-    *shown = !*shown;
-    RemoveWhere([&](const CheatCodeParam& p) { return p.kind == EntryKind::Field && p.buttonText.rfind(prefix, 0) == 0; });
-    if (!*shown) return;
-    for (const auto& member : T::JsonTable().Members()) {
-      if (!member.address || member.kind == engine::JsonFieldKind::Other) continue;
-      auto entry = std::make_shared<CheatCodeParam>();
-      entry->kind = EntryKind::Field;
-      const auto kind = member.kind;
-      auto address = member.address;
-      const std::string name = member.name;
-      auto label = [obj, kind, address, className, name] {
-        return className + "/" + name + ": " + FieldText(kind, address(*obj));
-      };
-      entry->buttonText = label();
-      if (kind != engine::JsonFieldKind::Bool) entry->inputParams.push_back(InputParam{name, FieldText(kind, address(*obj))});
-      entry->action = [obj, kind, address, label, onChange](CheatCodeParam& self) {
-        void* field = address(*obj);
-        if (kind == engine::JsonFieldKind::Bool) {
-          *static_cast<bool*>(field) = !*static_cast<bool*>(field);
-        } else if (self.inputParams.empty() || !SetFieldFromText(kind, field, self.inputParams.front().value)) {
-          return;
-        }
-        self.buttonText = label();
+  // Bool labels carry their value, so a label alone would not find the earlier entries.
+  RemoveWhere([&](const CheatCodeParam& p) { return p.buttonText.rfind(prefix, 0) == 0 || p.buttonText.rfind(toggle, 0) == 0; });
+  dictionaryCheatCodeFromObject.erase(className);
+  AddCheatCodeButton(toggle, [this, className](CheatCodeParam& self) {
+    const bool shown = ToggleClassParam(className);
+    self.buttonText = "Toggle " + className + " Params: " + (shown ? "True" : "False");
+  });
+  for (const auto& member : T::JsonTable().Members()) {
+    if (!member.address || member.kind == engine::JsonFieldKind::Other || IsSecretMember(member.name)) continue;
+    auto entry = std::make_shared<CheatCodeParam>();
+    const auto kind = member.kind;
+    auto address = member.address;
+    const std::string name = prefix + member.name;
+    if (kind == engine::JsonFieldKind::Bool) {
+      entry->buttonText = name + ": " + FieldText(kind, address(*obj));
+      entry->action = [obj, address, name, onChange](CheatCodeParam& self) {
+        bool& value = *static_cast<bool*>(address(*obj));
+        value = !value;
+        self.buttonText = name + ": " + (value ? "True" : "False");
         if (onChange) onChange();
       };
-      m_Entries.push_back(std::move(entry));
+    } else {
+      entry->buttonText = name;
+      entry->kind = EntryKind::ButtonWithInputText;
+      entry->inputParams.push_back(InputParam{"", FieldText(kind, address(*obj))});
+      entry->action = [obj, kind, address, onChange](CheatCodeParam& self) {
+        if (self.inputParams.empty()) return;
+        if (!SetFieldFromText(kind, address(*obj), self.inputParams.front().value)) {
+          self.inputParams.front().value = NOT_A_NUMBER;
+          return;
+        }
+        if (onChange) onChange();
+      };
     }
-  });
+    Put(std::move(entry));
+  }
+}
+
+template <typename N>
+bool CheatCode::ParseNumber(const std::string& text, N& out) {
+  N value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+  if constexpr (std::is_floating_point_v<N>)
+    if (!std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+template <typename N>
+bool CheatCode::ReadInput(CheatCodeParam& self, N& out) {
+  if (self.inputParams.empty()) return false;
+  if (ParseNumber(self.inputParams.front().value, out)) return true;
+  self.inputParams.front().value = NOT_A_NUMBER;
+  return false;
 }
 
 }  // namespace ZEV

@@ -140,6 +140,7 @@ void CheatCode::Update() {
     OnTap(p.x, p.y, layer->Width(), layer->Height());
   }
   Draw();
+  RaisePendingException();
 }
 
 void CheatCode::Draw() {
@@ -256,7 +257,7 @@ void CheatCode::DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row
     if (ImGui::Button((text + "##dd").c_str(), ImVec2(width, button))) dd.isShowOption = !dd.isShowOption;
     Record(label);
     if (dd.isShowOption) open.push_back(OpenList{entry, w / 2, y + button, width, row});
-  } else if (entry->kind == EntryKind::ButtonWithInput || entry->kind == EntryKind::Field) {
+  } else if (entry->kind == EntryKind::ButtonWithInputText) {
     const size_t count = entry->inputParams.size();
     const float m = count >= 2 ? 2.0f / 3.0f * w : w / 2;
     std::vector<float> labelWidths;

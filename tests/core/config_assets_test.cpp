@@ -168,16 +168,16 @@ TEST(CheatRegistry, EntriesAndFieldEditor) {
   auto game = std::make_shared<ZEV::Game>();
   int changes = 0;
   cheat.AddCheatCodeFromObject("Game", game, [&] { ++changes; });
-  cheat.Press("Toggle Game Params");
-  ASSERT_NE(cheat.GetCheatCodeParam("Game/isMorvoServer: False"), nullptr);
-  EXPECT_EQ(cheat.GetCheatCodeParam("Game/EmptyGF: "), nullptr);  // not an editable kind
+  ASSERT_NE(cheat.GetCheatCodeParam("Game/isMorvoServer: False"), nullptr) << "shown at once";
+  EXPECT_EQ(cheat.GetCheatCodeParam("Game/EmptyGF"), nullptr);  // not an editable kind
   cheat.Press("Game/isMorvoServer: False");
   EXPECT_TRUE(game->isMorvoServer);
   EXPECT_NE(cheat.GetCheatCodeParam("Game/isMorvoServer: True"), nullptr);
-  auto* ecpm = cheat.GetCheatCodeParam("Game/seaArtEcpm: 10");
+  auto* ecpm = cheat.GetCheatCodeParam("Game/seaArtEcpm");
   ASSERT_NE(ecpm, nullptr);
+  EXPECT_EQ(ecpm->inputParams[0].value, "10");
   ecpm->inputParams[0].value = "2.5";
-  cheat.Press("Game/seaArtEcpm: 10");
+  cheat.Press("Game/seaArtEcpm");
   EXPECT_FLOAT_EQ(game->seaArtEcpm, 2.5f);
   EXPECT_EQ(changes, 2);
   cheat.Press("Toggle Game Params");
