@@ -44,7 +44,45 @@ void Press(sorrel_test::GameSession& s, const std::string& label) {
   Tap(s, rect->x + rect->width / 2, rect->y + rect->height / 2);
 }
 
+// Accepts the terms, then opens the panel's list with today's code.
+void OpenPanel(sorrel_test::GameSession& s) {
+  ASSERT_TRUE(s.RunUntil([] { return engine::ui::IsShown(nullptr, ACCEPT); }, 5)) << "terms popup";
+  s.Run(1);
+  ASSERT_TRUE(engine::ui::Click(nullptr, ACCEPT));
+  s.Run(2);
+  for (int i = 0; i < 8; ++i) Tap(s, 20, 940);
+  Press(s, "code");
+  s.ui.Events().TextInput(ZEV::CheatCode::TodayCode());
+  s.Step();
+  s.Step();
+  ASSERT_EQ(_ZEVModules::ModuleController::cheatCode.Get()->showCheatCodeState(), State::ShowCheatCode);
+}
+
 }  // namespace
+
+TEST_F(DevToolsE2E, ResetPlayerDataQuitsAndTheNextRunIsANewUser) {
+  {
+    sorrel_test::GameSession s(server.BaseUrl());
+    OpenPanel(s);
+    auto* player = ZEV::Pool::Get<ZEV::PlayerSecret>();
+    ASSERT_TRUE(player);
+    player->SetCurrency(ZEV::PlayerSecret::CurrencyType::gold, 37);
+    ASSERT_TRUE(std::filesystem::exists(dir.Path() / "game.bin"));
+    ASSERT_TRUE(s.overlay.WidgetRect("RESET Player Data!!!!!"));
+    Press(s, "RESET Player Data!!!!!");
+    EXPECT_TRUE(s.app.QuitRequested());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "game.bin")) << "the local database goes with the data";
+  }
+  sorrel_test::GameSession s(server.BaseUrl());
+  ASSERT_TRUE(s.RunUntil([] { return engine::ui::IsShown(nullptr, ACCEPT); }, 5)) << "the terms again: a fresh install";
+  s.Run(1);
+  ASSERT_TRUE(engine::ui::Click(nullptr, ACCEPT));
+  s.Run(2);
+  EXPECT_EQ(server.Control().CountRequests("/api/auth/login-anonymous"), 2u) << "a new anonymous user";
+  auto* player = ZEV::Pool::Get<ZEV::PlayerSecret>();
+  ASSERT_TRUE(player);
+  EXPECT_FLOAT_EQ(player->GetCurrency(ZEV::PlayerSecret::CurrencyType::gold), 200.0f);
+}
 
 TEST_F(DevToolsE2E, CornerTapsAndTodaysCodeOpenThePanelOverTheGame) {
   sorrel_test::GameSession s(server.BaseUrl());
