@@ -87,6 +87,12 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     } else if (arg == "--from-notification") {
       if (value(v) && (!ParseInt(v, cl.fromNotification) || cl.fromNotification < 0))
         cl.errors.push_back("--from-notification takes a notification id (a whole number)");
+    } else if (arg == "--import-sheet") {
+      value(cl.importSheet);
+    } else if (arg == "--into") {
+      value(cl.importInto);
+    } else if (arg == "--asset-dir") {
+      value(cl.importAssetDir);
     } else if (arg == "--window") {
       if (value(v) && !ParseSize(v, cl.windowWidth, cl.windowHeight))
         cl.errors.push_back("--window takes WIDTHxHEIGHT, each side " + std::to_string(MIN_WINDOW_SIDE) + " to " +
@@ -100,6 +106,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
       cl.errors.push_back("unknown option " + std::string(arg));
     }
   }
+  if (!cl.importSheet.empty() && cl.importInto.empty()) cl.errors.push_back("--import-sheet needs --into TARGET");
+  if (cl.importSheet.empty() && (!cl.importInto.empty() || !cl.importAssetDir.empty()))
+    cl.errors.push_back("--into and --asset-dir go with --import-sheet");
   return cl;
 }
 
@@ -107,7 +116,8 @@ const char* CommandLine::Usage() {
   return "usage: sorrel [--headless] [--frames N] [--screenshot FILE.png] [--script FILE]\n"
          "              [--data-dir DIR] [--server NAME|URL] [--window WxH]\n"
          "              [--log-level error|warning|info] [--from-notification ID]\n"
-         "              [--help]\n";
+         "              [--help]\n"
+         "       sorrel --import-sheet FILE.csv --into names [--asset-dir DIR]\n";
 }
 
 engine::LogType CommandLine::ConsoleLevel(bool logPreferenceOn) const {

@@ -11,7 +11,9 @@
 #include "app/Scene.h"
 #include "app/ScriptRunner.h"
 #include "backend/API.h"
+#include "core/ConfigLoader.h"
 #include "core/ModuleController.h"
+#include "devtools/GoogleSheetUtility.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
@@ -117,6 +119,10 @@ int RunGame(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stderr);
     return 2;
   }
+  if (!cl.importSheet.empty())
+    return GoogleSheetUtility::ImportSheet(cl.importSheet, cl.importInto,
+                                           cl.importAssetDir.empty() ? ConfigLoader::AssetsDir() / "config"
+                                                                     : std::filesystem::path(cl.importAssetDir));
   SetFatalStopShowsWindow(!cl.headless);
   if (!cl.dataDir.empty()) engine::Paths::SetDataDir(cl.dataDir);
   CheckDataFolder(cl);

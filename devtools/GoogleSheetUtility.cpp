@@ -1,0 +1,192 @@
+#include "devtools/GoogleSheetUtility.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "engine/io/Files.h"
+#include "engine/kernel/Log.h"
+#include <nlohmann/json.hpp>
+
+namespace ZEV {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+  const size_t b = text.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  return text.substr(b, text.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The name list: the first cell of every row after the header, blank ones left out, sorted.
+void BuildNames(const GoogleSheetUtility::Rows& rows, nlohmann::json& asset, std::vector<std::string>& before,
+                std::vector<std::string>& after) {
+  if (asset.contains("names") && asset["names"].is_array())
+    for (const auto& n : asset["names"])
+      if (n.is_string()) before.push_back(n.get<std::string>());
+  for (size_t i = 1; i < rows.size(); ++i)
+    if (!rows[i].empty() && !Trim(rows[i][0]).empty()) after.push_back(Trim(rows[i][0]));
+  std::sort(after.begin(), after.end());
+  asset["names"] = after;
+  if (!asset.contains("docUrl")) asset["docUrl"] = "";
+}
+
+}  // namespace
+
+GoogleSheetUtility::CsvResult GoogleSheetUtility::ReadCsv(const std::string& text) {
+  CsvResult out;
+  size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  std::vector<std::string> row;
+  std::string cell;
+  size_t line = 1, column = 1;
+  bool quoted = false, wasQuoted = false;
+  size_t quoteLine = 0, quoteColumn = 0;
+  auto endCell = [&] {
+    row.push_back(std::move(cell));
+    cell.clear();
+    wasQuoted = false;
+  };
+  auto endRow = [&] {
+    endCell();
+    out.rows.push_back(std::move(row));
+    row.clear();
+  };
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"') {
+        if (i + 1 < text.size() && text[i + 1] == '"') {
+          cell += '"';
+          ++i;
+        } else {
+          quoted = false;
+        }
+      } else {
+        cell += c;
+        if (c == '\n') ++line;
+      }
+      continue;
+    }
+    if (c == '"') {
+      if (!cell.empty() || wasQuoted) {
+        out.error = "a quote inside an unquoted cell";
+        out.row = line;
+        out.column = column;
+        out.rows.clear();
+        return out;
+      }
+      quoted = wasQuoted = true;
+      quoteLine = line;
+      quoteColumn = column;
+    } else if (c == ',') {
+      endCell();
+      ++column;
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      // CRLF: the LF ends the row
+    } else if (c == '\n') {
+      endRow();
+      ++line;
+      column = 1;
+    } else if (wasQuoted) {
+      out.error = "text after a closing quote";
+      out.row = line;
+      out.column = column;
+      out.rows.clear();
+      return out;
+    } else {
+      cell += c;
+    }
+  }
+  if (quoted) {
+    out.error = "a quote that is never closed";
+    out.row = quoteLine;
+    out.column = quoteColumn;
+    out.rows.clear();
+    return out;
+  }
+  if (!cell.empty() || !row.empty() || wasQuoted) endRow();
+  return out;
+}
+
+void GoogleSheetUtility::DownLoadCsvEditor(const std::string& /*url*/, bool /*skipFirstLine*/,
+                                           const std::function<void(Rows)>& /*onComplete*/,
+                                           const std::function<void(const std::string&)>& onError) {
+  engine::Log::Error(EDITOR_ONLY);
+  if (onError) onError(EDITOR_ONLY);
+}
+
+std::string GoogleSheetUtility::NormaliseHeader(const std::string& cell) {
+  std::string text = cell;
+  const size_t open = text.find('(');
+  if (open != std::string::npos) {
+    const size_t close = text.find(')', open);
+    if (close != std::string::npos) text.erase(open, close - open + 1);
+  }
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return Lower(Trim(text));
+}
+
+bool GoogleSheetUtility::CellIsTrue(const std::string& cell) {
+  const std::string text = Lower(Trim(cell));
+  return !(text.empty() || text == "false" || text == "0" || text == "no");
+}
+
+int GoogleSheetUtility::CalculateChange(const std::vector<std::string>& original, const std::vector<std::string>& updated) {
+  const size_t common = std::min(original.size(), updated.size());
+  int changes = static_cast<int>(std::max(original.size(), updated.size()) - common);
+  for (size_t i = 0; i < common; ++i)
+    if (original[i] != updated[i]) ++changes;
+  return changes;
+}
+
+std::vector<std::string> GoogleSheetUtility::Targets() { return {"names"}; }
+
+int GoogleSheetUtility::ImportSheet(const std::filesystem::path& file, const std::string& target,
+                                    const std::filesystem::path& assetDir) {
+  const auto targets = Targets();
+  if (std::find(targets.begin(), targets.end(), target) == targets.end()) {
+    std::fprintf(stderr, "sorrel: --into: unknown target %s (known: names)\n", target.c_str());
+    return 2;
+  }
+  const auto text = engine::Files::ReadAll(file);
+  if (!text) {
+    std::fprintf(stderr, "sorrel: cannot read %s\n", file.string().c_str());
+    return 1;
+  }
+  const CsvResult csv = ReadCsv(*text);
+  if (!csv.ok()) {
+    std::fprintf(stderr, "sorrel: %s: row %zu, column %zu: %s\n", file.string().c_str(), csv.row, csv.column,
+                 csv.error.c_str());
+    return 1;
+  }
+  if (csv.rows.empty()) {
+    std::fprintf(stderr, "sorrel: %s: no header row\n", file.string().c_str());
+    return 1;
+  }
+  const std::string assetName = target + ".json";
+  const std::filesystem::path path = assetDir / assetName;
+  nlohmann::json asset = nlohmann::json::object();
+  if (engine::Files::Exists(path)) {
+    const auto stored = engine::Files::ReadAll(path);
+    asset = stored ? nlohmann::json::parse(*stored, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    if (!asset.is_object()) {
+      std::fprintf(stderr, "sorrel: %s cannot be read as a JSON object; left untouched\n", path.string().c_str());
+      return 1;
+    }
+  }
+  std::vector<std::string> before, after;
+  BuildNames(csv.rows, asset, before, after);
+  if (!engine::Files::WriteAtomic(path, asset.dump(2) + "\n")) {
+    std::fprintf(stderr, "sorrel: cannot write %s\n", path.string().c_str());
+    return 1;
+  }
+  std::printf("%s Change Count: %d\n", assetName.c_str(), CalculateChange(before, after));
+  return 0;
+}
+
+}  // namespace ZEV

@@ -1,0 +1,97 @@
+// Spreadsheet exports read into rows, headers matched to members, and the name list imported.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devtools/GoogleSheetUtility.h"
+#include "engine/io/Files.h"
+#include "engine/kernel/Log.h"
+#include "tests/support/TempDataDir.h"
+#include "tests/support/TestData.h"
+
+namespace {
+
+using ZEV::GoogleSheetUtility;
+using Rows = GoogleSheetUtility::Rows;
+
+TEST(CsvReader, QuotesLineBreaksCrlfAndBom) {
+  struct Case {
+    const char* name;
+    std::string text;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {"plain", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+      {"no final break", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+      {"crlf", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+      {"bom", "\xEF\xBB\xBFx,y\n", {{"x", "y"}}},
+      {"quoted comma", "\"a,b\",c\n", {{"a,b", "c"}}},
+      {"doubled quotes", "\"say \"\"hi\"\"\"\n", {{"say \"hi\""}}},
+      {"break inside quotes", "\"one\ntwo\",x\n", {{"one\ntwo", "x"}}},
+      {"crlf inside quotes kept", "\"one\r\ntwo\"\r\n", {{"one\r\ntwo"}}},
+      {"empty cells", ",,\n", {{"", "", ""}}},
+      {"empty quoted", "\"\",a\n", {{"", "a"}}},
+  };
+  for (const auto& c : cases) {
+    const auto result = GoogleSheetUtility::ReadCsv(c.text);
+    ASSERT_TRUE(result.ok()) << c.name << ": " << result.error;
+    EXPECT_EQ(result.rows, c.rows) << c.name;
+  }
+}
+
+TEST(CsvReader, BrokenQuotesAreErrorsWithRowAndColumn) {
+  struct Case {
+    const char* text;
+    size_t row, column;
+  };
+  const Case cases[] = {{"a,b\nc,\"open\n", 2, 2}, {"a,b\"c\n", 1, 2}, {"\"a\"x,b\n", 1, 1}};
+  for (const auto& c : cases) {
+    const auto result = GoogleSheetUtility::ReadCsv(c.text);
+    EXPECT_FALSE(result.ok()) << c.text;
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_EQ(result.row, c.row) << c.text;
+    EXPECT_EQ(result.column, c.column) << c.text;
+  }
+}
+
+TEST(SheetCells, HeadersBoolsAndChangeCounts) {
+  EXPECT_EQ(GoogleSheetUtility::NormaliseHeader("Min Level (days)"), "minlevel");
+  EXPECT_EQ(GoogleSheetUtility::NormaliseHeader("  Max Count  "), "maxcount");
+  EXPECT_EQ(GoogleSheetUtility::NormaliseHeader("a (b) (c)"), "a(c)");
+  for (const char* no : {"false", " FALSE ", "0", "No", "", "  "}) EXPECT_FALSE(GoogleSheetUtility::CellIsTrue(no)) << no;
+  for (const char* yes : {"true", "1", "yes", "x"}) EXPECT_TRUE(GoogleSheetUtility::CellIsTrue(yes)) << yes;
+  EXPECT_EQ(GoogleSheetUtility::CalculateChange({"a", "b", "c"}, {"a", "b", "c", "d", "e"}), 2);
+  EXPECT_EQ(GoogleSheetUtility::CalculateChange({"a", "b"}, {"a", "x"}), 1);
+  EXPECT_EQ(GoogleSheetUtility::CalculateChange({}, {"a"}), 1);
+}
+
+TEST(SheetDownload, TheRunningGameHasNoEditor) {
+  engine::Log::SetEcho(false);
+  std::string error;
+  bool completed = false;
+  GoogleSheetUtility::DownLoadCsvEditor("https://example.invalid/sheet", true, [&](Rows) { completed = true; },
+                                        [&](const std::string& e) { error = e; });
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(error, GoogleSheetUtility::EDITOR_ONLY);
+  engine::Log::SetEcho(true);
+}
+
+TEST(SheetImport, NamesAreSortedAndABadFileLeavesTheAssetUntouched) {
+  sorrel_test::TempDataDir dir("sheet-import");
+  const auto asset = dir.Path() / "names.json";
+  ASSERT_TRUE(engine::Files::WriteAtomic(asset, R"({"docUrl": "kept", "names": ["Old"]})"));
+  ASSERT_EQ(GoogleSheetUtility::ImportSheet(sorrel_test::TestDataDir() + "/sheets/names.csv", "names", dir.Path()), 0);
+  const auto written = engine::Files::ReadAll(asset);
+  ASSERT_TRUE(written);
+  EXPECT_NE(written->find("\"docUrl\": \"kept\""), std::string::npos);
+  EXPECT_NE(written->find("\"Aiko\",\n    \"Mia\",\n    \"Zoe\""), std::string::npos) << *written;
+
+  const auto broken = dir.Path() / "broken.csv";
+  ASSERT_TRUE(engine::Files::WriteAtomic(broken, "Name\n\"Una\n"));
+  EXPECT_NE(GoogleSheetUtility::ImportSheet(broken, "names", dir.Path()), 0);
+  EXPECT_NE(GoogleSheetUtility::ImportSheet(broken, "nothing", dir.Path()), 0);
+  EXPECT_EQ(engine::Files::ReadAll(asset), written) << "untouched";
+}
+
+}  // namespace
