@@ -15,6 +15,8 @@
 #include "companion/ScreenResultMulti.h"
 #include "companion/ScreenResultOne.h"
 #include "core/CheatCode.h"
+#include "core/LogViewer.h"
+#include "core/ShowFPS.h"
 #include "devtools/CheatCodeController.h"
 #include "core/ConfigLoader.h"
 #include "core/DataController.h"
@@ -159,7 +161,12 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   // After the bus, so the bus's own start-up line is written before the device log filter. The
   // holder finds its modules among its children when it wakes, so they come first.
   engine::Node* modules = scene.CreateRoot("Modules");
-  modules->AddChild("CheatCode")->AddComponent<CheatCode>();
+  engine::Node* cheat = modules->AddChild("CheatCode");
+  cheat->AddComponent<CheatCode>();
+  cheat->AddChild("LogViewer")->AddComponent<LogViewer>();
+  engine::Node* fps = cheat->AddChild("ShowFPS");
+  fps->AddComponent<ShowFPS>();
+  fps->SetActive(false);
   modules->AddChild("Notification")->AddComponent<NotificationBehaviour>();
   modules->AddComponent<_ZEVModules::ModuleController>();
 }

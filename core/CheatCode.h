@@ -119,6 +119,7 @@ public:
   void RaisePendingException();
   static constexpr const char* CREATE_EXCEPTION = "Create Exception!!!!!";
   static constexpr const char* FORCE_CRASH = "Force Crash!!!!!";
+  static constexpr const char* SHOW_LOG_VIEWER = "Show Log Viewer";
 
   void Awake() override;
   void Update() override;

@@ -5,12 +5,15 @@
 
 #include "core/CheatCode.h"
 #include "core/IDataService.h"
+#include "core/LogViewer.h"
+#include "core/ShowFPS.h"
 #include "core/ModuleController.h"
 #include "core/Pool.h"
 #include "data/Game.h"
 #include "engine/io/Prefs.h"
 #include "engine/kernel/Application.h"
 #include "engine/kernel/Log.h"
+#include "engine/kernel/Node.h"
 #include "engine/kernel/Time.h"
 
 namespace ZEV {
@@ -85,6 +88,22 @@ void CheatCode::RaisePendingException() {
 }
 
 void CheatCode::AddBuiltInCheatCodes() {
+  AddCheatCodeButton(SHOW_LOG_VIEWER, [this](CheatCodeParam&) {
+    if (engine::Node* node = gameObject())
+      if (auto* viewer = node->GetComponentInChildren<LogViewer>(true)) {
+        viewer->GetNode()->SetActive(true);
+        viewer->isOpen = true;
+      }
+    SetCheatCodeState(ShowCheatCodeState::Hide);
+  });
+  AddCheatCodeButton("Show FPS", [this](CheatCodeParam& self) {
+    engine::Node* node = gameObject();
+    auto* fps = node ? node->GetComponentInChildren<ShowFPS>(true) : nullptr;
+    if (!fps) return;
+    const bool on = !fps->GetNode()->ActiveSelf();
+    fps->GetNode()->SetActive(on);
+    self.buttonText = on ? "Hide FPS" : "Show FPS";
+  });
   AddCheatCodeButton("Toggle Debug Log", [](CheatCodeParam& self) {
     const bool everything = engine::Log::Filter() == engine::LogType::Warning;
     engine::Log::SetFilter(everything ? engine::LogType::Log : engine::LogType::Warning);

@@ -10,6 +10,8 @@
 #include "core/Controllers.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
+#include "core/LogViewer.h"
+#include "core/ShowFPS.h"
 #include "core/ModuleController.h"
 #include "core/Pool.h"
 #include "backend/API.h"
@@ -116,6 +118,9 @@ void CheatCodeController::BehaviourStart() {
   if (!cheat) return;
   cheat->positionActivate = CheatCode::BotLeft | CheatCode::BotRight;
   cheat->topOffset = 0.2f;
+  ShowFPS::topOffset = 0.2f;
+  if (engine::Node* node = cheat->gameObject())
+    if (auto* viewer = node->GetComponentInChildren<LogViewer>(true)) viewer->topOffset = 0.2f;
 
   // Keys a focused field leaves unused; a text field keeps its arrows.
   if (engine::ui::UiSystem* ui = engine::ui::UiSystem::Current()) ui->Events().onUnhandledKey.AddListener(&OnLevelKey);

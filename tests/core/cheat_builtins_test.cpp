@@ -6,8 +6,12 @@
 #include <string>
 
 #include "core/CheatCode.h"
+#include "core/LogViewer.h"
+#include "core/ShowFPS.h"
 #include "data/Game.h"
 #include "engine/io/Prefs.h"
+#include "engine/kernel/App.h"
+#include "engine/kernel/Node.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
 #include "tests/support/TempDataDir.h"
@@ -122,7 +126,7 @@ public:
 
 TEST_F(Builtins, ComeInOrder) {
   const auto labels = Labels(cheat);
-  const std::vector<std::string> order = {"Toggle Debug Log", "Time Scale", "RESET Player Data!!!!!",
+  const std::vector<std::string> order = {CheatCode::SHOW_LOG_VIEWER, "Show FPS", "Toggle Debug Log", "Time Scale", "RESET Player Data!!!!!",
                                           CheatCode::FORCE_CRASH, CheatCode::CREATE_EXCEPTION,
                                           "Applovin Verbose Log: 0", "Set count inter ad", "Set count reward ad",
                                           "Adjust Sandbox: 0"};
@@ -186,6 +190,36 @@ TEST_F(Builtins, CreateExceptionThrowsEachKindOnceThePassHasEnded) {
   cheat.Pick(CheatCode::CREATE_EXCEPTION, 2);
   EXPECT_THROW(cheat.RaisePendingException(), std::logic_error);
   EXPECT_NO_THROW(cheat.RaisePendingException()) << "once";
+}
+
+TEST(FrameTimeOverlay, CaptionAndTheSwitchOfItsInactiveChild) {
+  EXPECT_EQ(ZEV::ShowFPS::Caption(0.02f), "20.0 ms (50 fps)");
+  EXPECT_EQ(ZEV::ShowFPS::Caption(0), "0.0 ms (0 fps)") << "no division by zero";
+  engine::Log::SetEcho(false);
+  engine::App app;
+  engine::Node* node = app.GetScene().CreateRoot("CheatCode");
+  auto* cheat = node->AddComponent<CheatCode>();
+  engine::Node* fps = node->AddChild("ShowFPS");
+  fps->AddComponent<ZEV::ShowFPS>();
+  fps->SetActive(false);
+  auto* viewer = node->AddChild("LogViewer")->AddComponent<ZEV::LogViewer>();
+  app.GetScene().Activate();
+  app.Step(1.0f / 60);
+  cheat->Awake();
+  ASSERT_TRUE(cheat->Press("Show FPS"));
+  EXPECT_TRUE(fps->ActiveSelf());
+  ASSERT_TRUE(cheat->Press("Hide FPS"));
+  EXPECT_FALSE(fps->ActiveSelf());
+
+  engine::Log::Info("a line for the viewer");
+  cheat->SetCheatCodeState(CheatCode::ShowCheatCodeState::ShowCheatCode);
+  ASSERT_TRUE(cheat->Press(CheatCode::SHOW_LOG_VIEWER));
+  EXPECT_TRUE(viewer->isOpen);
+  EXPECT_EQ(cheat->showCheatCodeState(), CheatCode::ShowCheatCodeState::Hide);
+  ASSERT_FALSE(viewer->Lines().empty());
+  EXPECT_EQ(viewer->Lines().back(), "I a line for the viewer");
+  app.GetScene().Clear();
+  engine::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -111,7 +111,11 @@ TEST_F(DevToolsE2E, CornerTapsAndTodaysCodeOpenThePanelOverTheGame) {
   EXPECT_TRUE(s.overlay.WidgetRect(ZEV::ABTestControllerBase::CHEAT_AB_VERSION)) << "the A/B entries are listed";
   EXPECT_TRUE(s.overlay.WidgetRect("Toggle Game Params")) << "the run state's editor is offered on opening";
 
-  // "Set Level": the field shows the level; its text replaced by 5 sets it.
+  // "Set Level", found by the search: the field shows the level; its text replaced by 5 sets it.
+  Press(s, "Search");
+  s.ui.Events().TextInput("set level");
+  s.Step();
+  s.Step();
   Press(s, "Set Level/0");
   for (int i = 0; i < 8; ++i) s.ui.Events().Key(engine::ui::Key::Backspace);
   s.Run(0.2f);
