@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -94,6 +95,10 @@ public:
   void OnTap(float x, float y, float w, float h);
   // Whether typed text opens the list: lower-cased and trimmed, then matched against the code.
   static bool IsAccessCode(const std::string& typed);
+  // The code hash a release build takes from settings.json ("devPanelCodeSha256", 64 hex digits;
+  // anything else is ignored with a warning); SORREL_DEV_PANEL_CODE_SHA256 wins over it.
+  static std::string ReadSettingsCodeHash(const std::filesystem::path& settingsFile);
+  static inline std::string settingsCodeHash;
   // Whether this build can be opened at all (a developer build, or a code hash is set).
   static bool HasAccessCode();
   // Today's code in a developer build (six digits, from the UTC date); empty otherwise.

@@ -10,6 +10,7 @@
 #include "core/ModuleController.h"
 #include "core/Pool.h"
 #include "data/Game.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Prefs.h"
 #include "engine/kernel/Application.h"
 #include "engine/kernel/Log.h"
@@ -60,7 +61,10 @@ void AddPrefCounter(CheatCode& panel, const std::string& label, const char* key)
 
 }  // namespace
 
-void CheatCode::Awake() { AddBuiltInCheatCodes(); }
+void CheatCode::Awake() {
+  settingsCodeHash = ReadSettingsCodeHash(engine::Paths::DataDir() / "settings.json");
+  AddBuiltInCheatCodes();
+}
 
 void CheatCode::ResetPlayerData() {
   MarkRunReset();

@@ -11,6 +11,9 @@
 #include "core/CheatCode.h"
 #include "engine/imgui/ImGuiLayer.h"
 #include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
+#include "engine/kernel/Log.h"
+#include <nlohmann/json.hpp>
 #include "engine/ui/UiSystem.h"
 
 namespace ZEV {
@@ -32,9 +35,12 @@ std::string Lower(std::string text) {
 }
 
 // The hash of the code a release build accepts; empty when none is set.
+// The hash of the code a release build accepts: the environment's, else the settings file's (read
+// when the panel wakes); empty when neither is set.
 std::string CodeHash() {
   const char* env = std::getenv("SORREL_DEV_PANEL_CODE_SHA256");
-  return env ? LowerTrimmed(env) : std::string();
+  if (env && *env) return LowerTrimmed(env);
+  return CheatCode::settingsCodeHash;
 }
 
 void Record(const std::string& label) {
@@ -68,6 +74,21 @@ std::string CheatCode::TodayCode() {
 #else
   return {};
 #endif
+}
+
+std::string CheatCode::ReadSettingsCodeHash(const std::filesystem::path& settingsFile) {
+  if (!engine::Files::Exists(settingsFile)) return {};
+  const auto text = engine::Files::ReadAll(settingsFile);
+  const auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!json.is_object() || !json.contains("devPanelCodeSha256")) return {};
+  const auto& value = json["devPanelCodeSha256"];
+  const std::string hash = value.is_string() ? LowerTrimmed(value.get<std::string>()) : std::string();
+  const bool hex = hash.size() == 64 && std::all_of(hash.begin(), hash.end(), [](unsigned char c) { return std::isxdigit(c); });
+  if (!hex) {
+    engine::Log::Warning("devPanelCodeSha256 in settings.json is not a SHA-256 in hex; ignored");
+    return {};
+  }
+  return hash;
 }
 
 bool CheatCode::HasAccessCode() { return !TodayCode().empty() || !CodeHash().empty(); }

@@ -13,6 +13,8 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Node.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/io/Files.h"
+#include "tests/support/TempDataDir.h"
 
 namespace {
 
@@ -175,3 +177,31 @@ TEST(CheatAccessCode, TrimmedLowerCasedAndMatchedByHash) {
 }
 
 }  // namespace
+
+TEST(CheatAccessCode, TheSettingsFileGivesAHashTheEnvironmentWinsOverIt) {
+  sorrel_test::TempDataDir dir("cheat-settings");
+  engine::Log::SetEcho(false);
+  const auto settings = dir.Path() / "settings.json";
+  const std::string hash = engine::Crypto::Sha256Hex("from file");
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {{"{\"devPanelCodeSha256\": \" " + hash + " \"}", hash},
+                        {"{\"devPanelCodeSha256\": \"abc\"}", ""},
+                        {"{\"devPanelCodeSha256\": 5}", ""},
+                        {"not json", ""},
+                        {"{}", ""}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(engine::Files::WriteAtomic(settings, c.text));
+    EXPECT_EQ(ZEV::CheatCode::ReadSettingsCodeHash(settings), c.expected) << c.text;
+  }
+  ZEV::CheatCode::settingsCodeHash = hash;
+  EXPECT_TRUE(ZEV::CheatCode::IsAccessCode(" From File"));
+  ::setenv("SORREL_DEV_PANEL_CODE_SHA256", engine::Crypto::Sha256Hex("from env").c_str(), 1);
+  EXPECT_FALSE(ZEV::CheatCode::IsAccessCode("from file"));
+  EXPECT_TRUE(ZEV::CheatCode::IsAccessCode("from env"));
+  ::unsetenv("SORREL_DEV_PANEL_CODE_SHA256");
+  ZEV::CheatCode::settingsCodeHash.clear();
+  engine::Log::SetEcho(true);
+}
