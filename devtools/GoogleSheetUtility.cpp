@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/CheatCode.h"
 #include "engine/io/Files.h"
 #include "engine/kernel/Log.h"
 #include <nlohmann/json.hpp>
@@ -129,6 +130,24 @@ std::string GoogleSheetUtility::NormaliseHeader(const std::string& cell) {
   }
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
   return Lower(Trim(text));
+}
+
+std::string GoogleSheetUtility::LowerText(std::string text) { return Lower(std::move(text)); }
+
+bool GoogleSheetUtility::SetFieldValue(engine::JsonFieldKind kind, const std::string& cell, void* field) {
+  using K = engine::JsonFieldKind;
+  const std::string text = Trim(cell);
+  auto number = [&](auto* out) { return text.empty() ? (*out = 0, true) : CheatCode::ParseNumber(text, *out); };
+  switch (kind) {
+    case K::Bool: *static_cast<bool*>(field) = CellIsTrue(cell); return true;
+    case K::Int32: return number(static_cast<int32_t*>(field));
+    case K::Int64: return number(static_cast<int64_t*>(field));
+    case K::Float: return number(static_cast<float*>(field));
+    case K::Double: return number(static_cast<double*>(field));
+    case K::String: *static_cast<std::string*>(field) = cell; return true;
+    case K::Other: return true;
+  }
+  return true;
 }
 
 bool GoogleSheetUtility::CellIsTrue(const std::string& cell) {

@@ -94,4 +94,50 @@ TEST(SheetImport, NamesAreSortedAndABadFileLeavesTheAssetUntouched) {
   EXPECT_EQ(engine::Files::ReadAll(asset), written) << "untouched";
 }
 
+struct SheetRow {
+  int32_t minLevel = -1;
+  bool isOn = false;
+  float weight = 0;
+  std::string text;
+  static const engine::JsonTable<SheetRow>& JsonTable() {
+    static const auto table = engine::JsonTable<SheetRow>()
+                                  .Field("minLevel", &SheetRow::minLevel)
+                                  .Field("isOn", &SheetRow::isOn)
+                                  .Field("weight", &SheetRow::weight)
+                                  .Field("text", &SheetRow::text);
+    return table;
+  }
+};
+
+TEST(SheetImport, RowsBecomeElementsThroughTheMemberTable) {
+  engine::Log::SetEcho(false);
+  const Rows rows = {{"Min Level (days)", "Is On", "Note", "TEXT"},
+                     {"3", "false", "x", "a"},
+                     {"", "", "only unmapped", ""},
+                     {"", " ", "", "  "},
+                     {"", "yes", "", "b"},
+                     {"4"}};
+  const Rows copy = rows;
+  std::vector<SheetRow> list(1);
+  bool completed = false;
+  ASSERT_TRUE(GoogleSheetUtility::ParseCSVToScriptableObject(rows, list, [&](bool ok) { completed = ok; }, "Test"));
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(rows, copy) << "the caller's rows stay as they were";
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].minLevel, 3);
+  EXPECT_FALSE(list[0].isOn) << "\"false\" reads as false";
+  EXPECT_EQ(list[0].text, "a");
+  EXPECT_EQ(list[1].minLevel, 0) << "a blank number is 0";
+  EXPECT_TRUE(list[1].isOn);
+  EXPECT_EQ(list[2].minLevel, 4);
+  EXPECT_EQ(list[2].text, "") << "a short row reads blank cells";
+
+  std::string error;
+  EXPECT_FALSE(GoogleSheetUtility::ParseCSVToScriptableObject(Rows{{"minLevel"}, {"1"}, {"two"}}, list, nullptr, "Test",
+                                                              &error));
+  EXPECT_EQ(error, "row 3, column 1: not a number");
+  EXPECT_EQ(list.size(), 3u) << "untouched";
+  engine::Log::SetEcho(true);
+}
+
 }  // namespace
