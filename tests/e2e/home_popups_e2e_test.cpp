@@ -1,18 +1,22 @@
 // The home popups in the whole game against an in-process sorrel-server: the energy panel's add
 // button opens the energy popup with the server's terms; a gold refill moves the server's wallet
 // and the panels, closes the popup and flies the icons home; an advert refill through the desktop
-// advert adds 10 energy, and the next opening shows its cool-down. The open popup is drawn.
+// advert adds 10 energy, and the next opening shows its cool-down. The open popup is drawn. The
+// settings popup's feedback writes the support log and opens the support mail.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/Controllers.h"
 #include "core/Pool.h"
 #include "core/TextFormat.h"
 #include "data/PlayerSecret.h"
+#include "engine/io/Files.h"
+#include "engine/kernel/Application.h"
 #include "engine/kernel/NodePool.h"
 #include "engine/media/Texture.h"
 #include "engine/render/SdlRenderer.h"
@@ -148,4 +152,29 @@ TEST_F(HomePopupsE2E, GoldThenAdvertRefillsMoveTheWalletAndTheAdvertCoolsDown) {
   EXPECT_TRUE(Shown("UI/Popups/PopupMoreEnergy/MainPanel/TxtRefillCountdown"));
   EXPECT_FALSE(Shown("UI/Popups/PopupMoreEnergy/MainPanel/TxtShowAds"));
   EXPECT_EQ(Text("UI/Popups/PopupMoreEnergy/MainPanel/TxtRefillCountdown").rfind("Next:\n00:00:", 0), 0u);
+}
+
+TEST_F(HomePopupsE2E, TheSettingsFeedbackWritesTheSupportLogAndOpensTheSupportMail) {
+  FirstStart();
+  std::vector<std::string> opened;
+  struct OpenerGuard {
+    ~OpenerGuard() { engine::Application::SetUrlOpener(nullptr); }
+  } guard;
+  engine::Application::SetUrlOpener([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  sorrel_test::GameSession s(server.BaseUrl());
+  ASSERT_TRUE(s.RunUntil([] { return Shown(START); }, 15)) << "start screen";
+  s.Run(1);
+  ASSERT_TRUE(engine::ui::Click(nullptr, "UI/ScreenStart/ScreenMainBar/BtnSetting"));
+  ASSERT_TRUE(s.RunUntil([] { return Shown("UI/Popups/PopupSetting"); }, 2)) << "the settings popup";
+  s.Run(0.5f);
+  ASSERT_TRUE(engine::ui::Click(nullptr, "UI/Popups/PopupSetting/MainPanel/BtnFeedback"));
+  ASSERT_TRUE(s.RunUntil([&] { return !opened.empty(); }, 5)) << "the support mail";
+  s.Run(0.5f);
+  ASSERT_EQ(opened.size(), 1u) << "one mail per tap";
+  EXPECT_EQ(opened[0].rfind("mailto:", 0), 0u) << opened[0];
+  const std::string log = engine::Files::ReadAll(dir.Path() / "log.txt").value_or("");
+  EXPECT_NE(log.find("\n\nDevice Info:\n"), std::string::npos) << "the gathered support data is in the log";
 }
