@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTest.h"
 #include "support/E2ETest.h"
+#include "support/FrameColours.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -123,13 +123,7 @@ TEST_F(ChatScreenE2E, AStoredConversationOpensPagesBackLiftsAboveTheKeyboardAndG
       std::filesystem::copy_file(path, shots + "/chat.png", std::filesystem::copy_options::overwrite_existing);
     auto shot = engine::media::Texture::Load(path.string());
     ASSERT_TRUE(shot);
-    std::set<uint32_t> colours;
-    for (int y = 0; y < shot->Height(); y += 16)
-      for (int x = 0; x < shot->Width(); x += 16) {
-        auto c = shot->GetPixel(x, y);
-        colours.insert(static_cast<uint32_t>(c.R8()) << 16 | static_cast<uint32_t>(c.G8()) << 8 | c.B8());
-      }
-    EXPECT_GT(colours.size(), 3u) << "not blank";
+    EXPECT_GT(sorrel_test::DistinctColours(*shot, 16), 3u) << "not blank";
   }
 
   ASSERT_TRUE(engine::ui::Scroll(nullptr, "UI/ScreenChat/Layout/ChatUI", 100000));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiTest.h"
 #include "support/E2ETest.h"
+#include "support/FrameColours.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -81,12 +81,6 @@ TEST_F(CreationE2E, AFirstRunFillsTheWizardWithChipsAndAServedStyleCard) {
   s.Step();
   auto frame = renderer->ReadPixels();
   ASSERT_TRUE(frame);
-  std::set<uint32_t> colours;
-  for (int y = 0; y < frame->Height(); y += 6)
-    for (int x = 0; x < frame->Width(); x += 6) {
-      const engine::Color c = frame->GetPixel(x, y);
-      colours.insert(c.R8() << 16 | c.G8() << 8 | c.B8());
-    }
-  EXPECT_GE(colours.size(), 20u);
+  EXPECT_GE(sorrel_test::DistinctColours(*frame, 6), 20u);
   if (const char* shots = getenv("SORREL_E2E_SHOTS")) renderer->SaveScreenshot(std::string(shots) + "/creation.png");
 }

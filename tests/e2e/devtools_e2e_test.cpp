@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 
 #include "core/CheatCode.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/UiTest.h"
 #include "services/ABTestControllerBase.h"
 #include "support/E2ETest.h"
+#include "support/FrameColours.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -130,13 +130,7 @@ TEST_F(DevToolsE2E, CornerTapsAndTodaysCodeOpenThePanelOverTheGame) {
     std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
   auto shot = engine::media::Texture::Load(path.string());
   ASSERT_TRUE(shot);
-  std::set<uint32_t> colours;
-  for (int y = 0; y < shot->Height(); y += 16)
-    for (int x = 0; x < shot->Width(); x += 16) {
-      const uint8_t* p = &shot->Pixels()[(static_cast<size_t>(y) * shot->Width() + x) * 4];
-      colours.insert(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
-    }
-  EXPECT_GT(colours.size(), 8u) << "the panel is drawn, not blank";
+  EXPECT_GT(sorrel_test::DistinctColours(*shot, 16), 8u) << "the panel is drawn, not blank";
 
   Press(s, "Close");
   EXPECT_EQ(cheat->showCheatCodeState(), State::Hide);

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "home/UIFlyEffect.h"
 #include "services/ServicesController.h"
 #include "support/E2ETest.h"
+#include "support/FrameColours.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -74,15 +74,6 @@ protected:
         << "the refill terms";
     s.Run(0.5f);
   }
-  static size_t ColoursIn(const engine::media::Texture& shot) {
-    std::set<uint32_t> colours;
-    for (int y = 0; y < shot.Height(); y += 8)
-      for (int x = 0; x < shot.Width(); x += 8) {
-        auto c = shot.GetPixel(x, y);
-        colours.insert(static_cast<uint32_t>(c.R8()) << 16 | static_cast<uint32_t>(c.G8()) << 8 | c.B8());
-      }
-    return colours.size();
-  }
 };
 
 }  // namespace
@@ -112,7 +103,7 @@ TEST_F(HomePopupsE2E, GoldThenAdvertRefillsMoveTheWalletAndTheAdvertCoolsDown) {
       std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
     auto shot = engine::media::Texture::Load(path.string());
     ASSERT_TRUE(shot);
-    EXPECT_GT(ColoursIn(*shot), 3u) << "the open popup is drawn";
+    EXPECT_GT(sorrel_test::DistinctColours(*shot), 3u) << "the open popup is drawn";
   }
 
   auto* fly = ZEV::Pool::Get<ZEV::UIFlyEffect>();
