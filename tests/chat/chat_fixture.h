@@ -43,11 +43,12 @@
 #include "engine/ui/UiSystem.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesController.h"
+#include "support/PromiseSteps.h"
 #include "support/TempDataDir.h"
 
 namespace chat_test {
 
-class ChatFixture : public ::testing::Test {
+class ChatFixture : public ::testing::Test, public sorrel_test::PromiseSteps<ChatFixture> {
 public:
   static constexpr float FRAME = 1.0f / 60.0f;
   static constexpr int FONT = 42;
@@ -137,20 +138,6 @@ public:
     for (int frame = 0; frame < 300 && promise.IsPending(); ++frame) Step();
     EXPECT_FALSE(promise.IsPending()) << "promise never settled";
     return promise.GetOutcome();
-  }
-  void Ok(const engine::Promise<void>& promise) {
-    auto o = Await(promise);
-    ASSERT_TRUE(o.Resolved()) << o.reason;
-  }
-  template <typename T>
-  T Value(const engine::Promise<T>& promise) {
-    auto o = Await(promise);
-    EXPECT_TRUE(o.HasValue()) << o.reason;
-    return o.value.value_or(T{});
-  }
-  template <typename F>
-  auto Sql(F fn) {
-    return Value(ZEV::SqliteHelper::DB().Run(std::move(fn)));
   }
 
   std::shared_ptr<ZEV::GirlFriend> AddCompanion(int64_t id, std::string name = "Mia") {

@@ -19,6 +19,7 @@
 #include "engine/io/Database.h"
 #include "engine/kernel/App.h"
 #include "engine/kernel/Log.h"
+#include "support/PromiseSteps.h"
 #include "support/TempDataDir.h"
 
 namespace sorrel_test {
@@ -46,7 +47,9 @@ public:
   bool failTexture = false;
 };
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public ::testing::Test, public sorrel_test::PromiseSteps<StoreTest> {
+  friend class sorrel_test::PromiseSteps<StoreTest>;
+
 protected:
   void SetUp() override {
     engine::Log::SetEcho(false);
@@ -77,21 +80,6 @@ protected:
     }
     EXPECT_FALSE(promise.IsPending()) << "promise never settled";
     return promise.GetOutcome();
-  }
-  void Ok(const engine::Promise<void>& promise) {
-    auto o = Await(promise);
-    ASSERT_TRUE(o.Resolved()) << o.reason;
-  }
-  template <typename T>
-  T Value(const engine::Promise<T>& promise) {
-    auto o = Await(promise);
-    EXPECT_TRUE(o.HasValue()) << o.reason;
-    return o.value.value_or(T{});
-  }
-  // Runs a raw job on the store's connection and waits for it.
-  template <typename F>
-  auto Sql(F fn) {
-    return Value(ZEV::SqliteHelper::DB().Run(std::move(fn)));
   }
   void Init() { Ok(group->InitSqliteDatabase()); }
 
