@@ -7,6 +7,9 @@
 #include "backend/GameNetworkData.h"
 #include "backend/ZarvoGirlFriendController.h"
 #include "chat/ScreenChat.h"
+#include "companion/PopupGalleryFullSlot.h"
+#include "companion/PopupNewLook.h"
+#include "companion/PopupNoGalleryAccess.h"
 #include "companion/ScreenGallery.h"
 #include "companion/PopupListStyle.h"
 #include "companion/ScreenGalleryV2.h"
@@ -199,6 +202,9 @@ void BuildScreens(engine::Scene& scene) {
   PopupInformation::Create(popups);
   PopupConfirmBreakUp::Create(popups);
   PopupListStyle::Create(popups);
+  PopupNewLook::Create(popups);
+  PopupGalleryFullSlot::Create(popups);  // over the new-look popup it is opened from
+  PopupNoGalleryAccess::Create(popups);
   PopupLoading::Create(popups);  // last: the busy popup covers every other one
   UIFlyEffect::Create(root);     // over every screen and popup
 }

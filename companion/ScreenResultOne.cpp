@@ -8,4 +8,6 @@ ScreenResultOne* ScreenResultOne::Create(engine::Node* parent) {
   return ScreenLayout::CreateScreen<ScreenResultOne>(parent, "ScreenResultOne", "Your picture");
 }
 
+bool ScreenResultOne::Init(bool, const ListImageInfo&) { return false; }
+
 }  // namespace ZEV
