@@ -56,12 +56,13 @@ float GalleryRules::SelectedRowSize(const Layout& layout, float width) {
 }
 
 bool GalleryRules::IsSlotRow(const Row& row) {
-  for (const GalleryPhotoData& cell : row) {
-    if (cell.cost && !cell.cost->prices.empty()) return true;
-    if (cell.isUnlocked && cell.url.empty()) return true;
-    if (cell.isNextSlot) return true;
-  }
-  return false;
+  // The first cell decides: a row that starts with a picture shows its pictures (its empty owned
+  // cells stay hidden) rather than covering them with the slot panel.
+  if (row.empty()) return false;
+  const GalleryPhotoData& cell = row.front();
+  if (cell.cost && !cell.cost->prices.empty()) return true;
+  if (cell.isUnlocked && cell.url.empty()) return true;
+  return cell.isNextSlot;
 }
 
 const EconomyCurrency* GalleryRules::ShownPrice(const GalleryPhotoData& cell) {

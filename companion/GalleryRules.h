@@ -38,7 +38,7 @@ public:
   static float RowSize(const Layout& layout, int row, int rowCount, int selectedRow, float width);
   static float SelectedRowSize(const Layout& layout, float width);
 
-  // A row shows the slot panel when a cell is priced, owned but empty, or the next slot.
+  // A row shows the slot panel when its first cell is priced, owned but empty, or the next slot.
   static bool IsSlotRow(const Row& row);
   enum class SlotLook { Free, Priced, NoPrice };
   static SlotLook LookOf(const GalleryPhotoData& cell);

@@ -97,7 +97,8 @@ void ScreenGallery::FillList() {
   });
 }
 
-void ScreenGallery::OnClickPhotoEvent(const std::string& photo, bool, std::function<void()>) {
+void ScreenGallery::OnClickPhotoEvent(const std::string& tapped, bool, std::function<void()>) {
+  const std::string photo = tapped;  // the tapped card's own text may change with the profile
   UIGroup* ui = UI();
   ScreenMainMenu* profile = ui ? ui->ScreenMainMenu() : nullptr;
   if (!profile) {

@@ -217,8 +217,10 @@ int ScreenGalleryV2::Spacers() const {
   return strip && strip->layout.useLineFake ? strip->layout.lineFakeNumber : 0;
 }
 
-void ScreenGalleryV2::OnClickPhotoEvent(const std::string& photo, bool scrollToLastPicture,
+void ScreenGalleryV2::OnClickPhotoEvent(const std::string& tapped, bool scrollToLastPicture,
                                         std::function<void()> OnLoadDataDone) {
+  // A copy: the tapped card's own text changes when the strip rebuilds below.
+  const std::string photo = tapped;
   if (!isShowDetail) {
     ScreenGallery::OnClickPhotoEvent(photo, scrollToLastPicture, std::move(OnLoadDataDone));
     return;
@@ -243,28 +245,30 @@ void ScreenGalleryV2::OnClickPhotoEvent(const std::string& photo, bool scrollToL
   RebuildStrip();
   const int opening = ++m_Opening;
   const float twoFrames = 2 * engine::Time::deltaTime();
-  engine::Tweens::DelayedCall(twoFrames, [self, opening, k, photo, done = std::move(OnLoadDataDone)]() mutable {
+  const int target = k + Spacers();
+  engine::Tweens::DelayedCall(twoFrames, [self, opening, target, photo, done = std::move(OnLoadDataDone)]() mutable {
     ScreenGalleryV2* screen = self.Get();
     if (!screen || screen->m_Opening != opening) return;
     screen->RebuildStrip();
-    engine::Tweens::DelayedCall(2 * engine::Time::deltaTime(), [self, opening, k, photo, done = std::move(done)]() mutable {
+    engine::Tweens::DelayedCall(2 * engine::Time::deltaTime(), [self, opening, target, photo, done = std::move(done)]() mutable {
       ScreenGalleryV2* s = self.Get();
       GalleryScroller* strip = s ? s->gfDetailScroller.Get() : nullptr;
       engine::ui::ListView* list = strip ? strip->List() : nullptr;
       if (!list || s->m_Opening != opening) return;
-      list->JumpToDataIndexV2(k + s->Spacers(), strip->GetCellSizeSelect(), 0, 0, true, engine::Ease::Linear, 0,
-                              [self, opening, photo, done = std::move(done)]() mutable {
+      list->JumpToDataIndexV2(target, strip->GetCellSizeSelect(), 0, 0, true, engine::Ease::Linear, 0,
+                              [self, opening, target, photo, done = std::move(done)]() mutable {
                                 engine::Tweens::DelayedCall(engine::Time::deltaTime(),
-                                                            [self, opening, photo, done = std::move(done)] {
+                                                            [self, opening, target, photo, done = std::move(done)] {
                                                               ScreenGalleryV2* g = self.Get();
-                                                              if (g && g->m_Opening == opening) g->AfterJump(photo, done);
+                                                              if (g && g->m_Opening == opening)
+                                                                g->AfterJump(photo, target, done);
                                                             });
                               });
     });
   });
 }
 
-void ScreenGalleryV2::AfterJump(const std::string& photo, std::function<void()> OnLoadDataDone) {
+void ScreenGalleryV2::AfterJump(const std::string& photo, int target, std::function<void()> OnLoadDataDone) {
   LoadDetailPhoto(photo);
   PlayerSecret* player = PlayerData();
   GalleryScroller* strip = gfDetailScroller.Get();
@@ -274,11 +278,11 @@ void ScreenGalleryV2::AfterJump(const std::string& photo, std::function<void()> 
   strip->SetSelect(index + Spacers());
   strip->ApplySizesAndSelection();
   // The list placed its rows with the sizes of its last reload; one whose selection has moved
-  // since is placed again, keeping the centred picture in view.
+  // since is placed again, keeping the row it jumped to centred.
   const int selected = strip->cellSelectIndex;
   if (index == 0 || list->CellSize(selected) != strip->GetCellViewSize(*list, selected)) {
     list->ReloadData();
-    list->JumpToDataIndexV2(selected, strip->GetCellSizeSelect(), 0, 0, true);
+    list->JumpToDataIndexV2(target, strip->GetCellSizeSelect(), 0, 0, true);
   }
   if (OnLoadDataDone) OnLoadDataDone();
 }

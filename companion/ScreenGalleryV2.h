@@ -77,7 +77,7 @@ private:
   void BuildV2();
   void OpenOnAvatar();
   void RebuildStrip();
-  void AfterJump(const std::string& photo, std::function<void()> OnLoadDataDone);
+  void AfterJump(const std::string& photo, int target, std::function<void()> OnLoadDataDone);
   void LoadInto(const std::string& photo, bool isDetail);
   void ShowPicture(bool isDetail, const std::shared_ptr<engine::media::Texture>& texture);
   int Spacers() const;

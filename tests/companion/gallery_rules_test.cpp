@@ -64,7 +64,8 @@ TEST(GalleryRules, RowsAreSpacersOwnedSlotsTheNextSlotAndSpacers) {
   const Case cases[] = {
       {"strip of one picture in two slots", 1, 2, 2, 1, &twenty, "SSPE$SS"},
       {"more pictures than stored slots", 1, 0, 2, 4, &twenty, "PPPP$"},
-      {"a grid of three fills its last slot row", 3, 0, 4, 4, &twenty, "PE$"},
+      {"a grid of three fills its last slot row", 3, 0, 4, 4, &twenty, "PP$"},
+      {"a row that starts with a picture shows pictures", 3, 0, 4, 2, &twenty, "PE$"},
       {"a free next slot", 1, 0, 2, 2, &free, "PPF"},
       {"no price configured", 1, 1, 2, 2, nullptr, "SPPNS"},
       {"no picture yet", 1, 0, 2, 0, &twenty, "EE$"},
