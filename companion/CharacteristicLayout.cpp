@@ -22,19 +22,21 @@
 
 namespace ZEV {
 
-CharacteristicLayout* CharacteristicLayout::Create(engine::Node* parent, engine::Vec2 pos) {
-  engine::ui::Image* back = engine::ui::CreateImage(parent, "Characteristic", ScreenLayout::PANEL);
+CharacteristicLayout* CharacteristicLayout::Create(engine::Node* parent, engine::Vec2 pos, engine::Vec2 size) {
+  engine::ui::Image* back = engine::ui::CreateImage(parent, "Characteristic", ScreenLayout::PANEL.WithAlpha(0.92f));
   back->SetCornerRadius(ScreenLayout::CORNER_RADIUS);
-  back->GetRectTransform()->SetSizeDelta({1000, 440});
+  back->GetRectTransform()->SetSizeDelta(size);
   back->GetRectTransform()->SetAnchoredPosition(pos);
   engine::Node* node = back->GetNode();
   auto* layout = node->AddComponent<CharacteristicLayout>();
-  engine::ui::Text* name = ScreenLayout::AddLabel(node, "TxtGFName", "", {-220, 170}, {500, 70}, ScreenLayout::BODY_FONT);
+  const float top = size.y / 2 - 50;
+  engine::ui::Text* name = ScreenLayout::AddLabel(node, "TxtGFName", "", {-size.x / 2 + 280, top}, {500, 70},
+                                                  ScreenLayout::BODY_FONT);
   name->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
   name->SetFontStyle(engine::media::FontStyle::Bold);
   layout->m_TxtGFName = name;
-  layout->m_BtnNewEgo = ScreenLayout::AddButton(node, "BtnNewEgo", "New persona", {300, 170}, {340, 80});
-  layout->m_Info = CharacteristicInfo::Create(node, {0, -50}, 920);
+  layout->m_BtnNewEgo = ScreenLayout::AddButton(node, "BtnNewEgo", "New persona", {size.x / 2 - 200, top}, {340, 80});
+  layout->m_Info = CharacteristicInfo::Create(node, {0, top - 220}, size.x - 80);
   engine::Weak<CharacteristicLayout> self(layout);
   layout->m_BtnNewEgo->onClick.SetListener([self] {
     if (CharacteristicLayout* l = self.Get()) l->ReRandom();

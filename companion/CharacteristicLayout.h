@@ -18,8 +18,8 @@ class CharacteristicInfo;
 
 class CharacteristicLayout : public _BaseBehaviour {
 public:
-  // The panel "Characteristic" under parent at pos, with its re-roll button "BtnNewEgo".
-  static CharacteristicLayout* Create(engine::Node* parent, engine::Vec2 pos);
+  // The panel "Characteristic" of size under parent at pos, with its re-roll button "BtnNewEgo".
+  static CharacteristicLayout* Create(engine::Node* parent, engine::Vec2 pos, engine::Vec2 size = {1000, 440});
 
   // numberImage: which screen shows it (0 the profile, 1 and 2 the results); the re-roll shows
   // only for a new companion.
