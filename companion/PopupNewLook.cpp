@@ -5,6 +5,7 @@
 #include "backend/NetworkGroup.h"
 #include "companion/CreationRules.h"
 #include "companion/GalleryRules.h"
+#include "companion/KeptPictures.h"
 #include "companion/PopupGalleryFullSlot.h"
 #include "companion/ScreenResultMulti.h"
 #include "companion/ScreenResultOne.h"
@@ -14,7 +15,6 @@
 #include "core/EventList.h"
 #include "core/GameConfig.h"
 #include "core/GroupPopup.h"
-#include "core/PopupLoading.h"
 #include "core/ToastGroup.h"
 #include "core/ToastNotify.h"
 #include "core/UIGroup.h"
@@ -189,21 +189,17 @@ void PopupNewLook::Generate(int count) {
   player->lastestStyle = player->curGF->style;
   player->lastestHername = player->curGF->firstName;
 
-  UIGroup* ui = UI();
-  GroupPopup* popups = ui ? ui->Popup() : nullptr;
-  PopupLoading* busy = popups ? popups->PopupLoading() : nullptr;
-  if (busy) popups->ShowPopup(busy);
+  const bool busy = KeptPictures::ShowBusy() != nullptr;
   game->positionGenImage = count == 1 ? POSITION_ONE : POSITION_TWO;
   engine::Weak<PopupNewLook> self(this);
-  engine::Weak<PopupLoading> busyRef(busy);
   network->GetListNewImage(count, prompt, player->lastestStyle, player->curGF->id, false)
       .Then([self, count](const std::optional<ListImageInfo>& list) {
         PopupNewLook* popup = self.Get();
         if (popup && list) popup->ShowResult(count, *list);
       })
       .Catch([](const std::string& reason) { engine::Log::Warning("PopupNewLook: no new look: " + reason); })
-      .Finally([busyRef, hadBusy = busy != nullptr] {
-        if (PopupLoading* b = busyRef.Get(); b && hadBusy) b->CheckHide();
+      .Finally([busy] {
+        if (busy) KeptPictures::ReleaseBusy();
       });
   if (count != 1) return;
   ServicesController* hub = Services();

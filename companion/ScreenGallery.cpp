@@ -6,12 +6,11 @@
 #include "companion/GalleryRules.h"
 #include "companion/GalleryScroller.h"
 #include "companion/GirlFriendPhotoCard.h"
+#include "companion/KeptPictures.h"
 #include "core/EconomyDataConfig.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
 #include "core/GameConfig.h"
-#include "core/GroupPopup.h"
-#include "core/PopupLoading.h"
 #include "core/ScreenLayout.h"
 #include "core/ToastGroup.h"
 #include "core/ToastNotify.h"
@@ -53,8 +52,7 @@ ScreenGallery* ScreenGallery::Create(engine::Node* parent) {
 
 void ScreenGallery::Build() {
   engine::Node* node = gameObject();
-  btnBack = ScreenLayout::AddBackButton(node);
-  if (engine::Node* title = node->Find("TitleBar/Title")) titleTxt = title->GetComponent<engine::ui::Text>();
+  BuildTitle();
   GalleryRules::Layout layout;
   layout.photoPerLine = GRID_PHOTO_PER_LINE;
   GalleryScroller* grid = GalleryScroller::Create(node, "Grid", layout, engine::ui::ListView::Direction::Vertical);
@@ -63,6 +61,15 @@ void ScreenGallery::Build() {
   rect->SetOffsetMin({0, 0});
   rect->SetOffsetMax({0, -ScreenLayout::TITLE_HEIGHT});
   gfScroller = grid;
+}
+
+void ScreenGallery::BuildTitle() {
+  engine::Node* node = gameObject();
+  btnBack = ScreenLayout::AddBackButton(node);
+  engine::Node* title = node->Find("TitleBar/Title");
+  titleTxt = title ? title->GetComponent<engine::ui::Text>() : nullptr;
+  // Her name can be long: the title keeps clear of the back button on both sides.
+  if (engine::ui::Text* text = titleTxt.Get()) text->GetRectTransform()->SetSizeDelta({-2 * TITLE_INSET, 0});
 }
 
 void ScreenGallery::LocateScreen() {
@@ -88,7 +95,10 @@ void ScreenGallery::FillList() {
     engine::Log::Warning("ScreenGallery: no current companion to show");
     return;
   }
-  if (engine::ui::Text* title = titleTxt.Get()) title->SetText(GalleryRules::GalleryTitle(player->curGF->firstName));
+  if (engine::ui::Text* title = titleTxt.Get()) {
+    title->SetText(GalleryRules::GalleryTitle(player->curGF->firstName));
+    ScreenLayout::FitOnOneLine(title);
+  }
   GalleryScroller* scroller = gfScroller.Get();
   if (!scroller) return;
   engine::Weak<ScreenGallery> self(this);
@@ -148,11 +158,7 @@ void ScreenGallery::UnlockNewSlot(std::function<void()> OnDone) {
     return;
   }
   m_IsUnlocking = true;
-  UIGroup* ui = UI();
-  GroupPopup* popups = ui ? ui->Popup() : nullptr;
-  PopupLoading* busy = popups ? popups->PopupLoading() : nullptr;
-  if (busy) popups->ShowPopup(busy);
-  engine::Weak<PopupLoading> busyRef(busy);
+  const bool busy = KeptPictures::ShowBusy() != nullptr;
   const int32_t number = girlFriend->GetSlotGallery() + 1;
   wallet->UserUnlockGallery(number, price.currency, girlFriend->id)
       .Then([self, girlFriend, price, OnDone](const std::optional<Response>& answer) {
@@ -160,8 +166,8 @@ void ScreenGallery::UnlockNewSlot(std::function<void()> OnDone) {
         if (ScreenGallery* screen = self.Get()) screen->OnSlotUnlocked(*girlFriend, price, OnDone);
         EventController::RaiseEvent(EventList::GamePlay::UPDATE_CURRENCY);
       })
-      .Finally([self, busyRef, hadBusy = busy != nullptr] {
-        if (PopupLoading* b = busyRef.Get(); b && hadBusy) b->CheckHide();
+      .Finally([self, busy] {
+        if (busy) KeptPictures::ReleaseBusy();
         if (ScreenGallery* screen = self.Get()) screen->m_IsUnlocking = false;
       });
 }

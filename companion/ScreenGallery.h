@@ -25,6 +25,7 @@ class GirlFriend;
 class ScreenGallery : public ScreenUI {
 public:
   static constexpr int GRID_PHOTO_PER_LINE = 3;
+  static constexpr float TITLE_INSET = 260;  // the back button's width and margins
 
   static ScreenGallery* Create(engine::Node* parent);
   // Registers the screen and makes its show hide the other screens.
@@ -48,6 +49,8 @@ public:
 protected:
   // The widgets of this screen under its node (the newer screen builds its own).
   void Build();
+  // The back button and the title beside it.
+  void BuildTitle();
   void Start() override;
   // The list for curGF and the title.
   void FillList();

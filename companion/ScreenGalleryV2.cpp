@@ -44,7 +44,11 @@ namespace {
 
 constexpr float PANEL_TOP = ScreenLayout::TITLE_HEIGHT;
 constexpr float BIG_HEIGHT = 900;
-constexpr float STRIP_HEIGHT = 380;
+constexpr float STRIP_HEIGHT = 360;
+constexpr float DETAIL_HEIGHT = 1000;
+// Above the foot of the window, where the banner advert sits.
+constexpr float EDIT_Y = 170;
+constexpr float STRIP_Y = 260;
 
 engine::ui::RectTransform* AddPanel(engine::Node* node, const char* name) {
   engine::ui::RectTransform* panel = engine::ui::CreateStretchedNode(node, name);
@@ -90,8 +94,7 @@ ScreenGalleryV2* ScreenGalleryV2::Create(engine::Node* parent) {
 
 void ScreenGalleryV2::BuildV2() {
   engine::Node* node = gameObject();
-  btnBack = ScreenLayout::AddBackButton(node);
-  if (engine::Node* title = node->Find("TitleBar/Title")) titleTxt = title->GetComponent<engine::ui::Text>();
+  BuildTitle();
 
   // Overview: her avatar large, the grid below it.
   engine::ui::RectTransform* overview = AddPanel(node, "Overview");
@@ -116,7 +119,7 @@ void ScreenGalleryV2::BuildV2() {
   engine::ui::RectTransform* detail = AddPanel(node, "Detail");
   m_panelDetail = detail->GetNode();
   engine::ui::AspectRatioFitter* detailFitter = nullptr;
-  m_image_mainDetail = AddBigPicture(detail->GetNode(), "DetailPicture", ScreenLayout::SPACING, 1100, &detailFitter,
+  m_image_mainDetail = AddBigPicture(detail->GetNode(), "DetailPicture", ScreenLayout::SPACING, DETAIL_HEIGHT, &detailFitter,
                                      nullptr);
   m_aspectFitter_detail = detailFitter;
   GalleryRules::Layout strip;
@@ -130,13 +133,13 @@ void ScreenGalleryV2::BuildV2() {
   stripRect->SetAnchors({0, 0}, {1, 0});
   stripRect->SetPivot({0.5f, 0});
   stripRect->SetSizeDelta({0, STRIP_HEIGHT});
-  stripRect->SetAnchoredPosition({0, 200});
+  stripRect->SetAnchoredPosition({0, STRIP_Y});
   gfDetailScroller = stripList;
   m_scrollRect_DetailScroller = stripList->List()->GetScrollRect();
   engine::ui::Button* edit = ScreenLayout::AddButton(detail->GetNode(), "BtnEdit", "Edit", {0, 0}, {360, 130});
   engine::ui::RectTransform* editRect = edit->GetRectTransform();
   editRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-  editRect->SetAnchoredPosition({0, 100});
+  editRect->SetAnchoredPosition({0, EDIT_Y});
   m_btnEdit = edit;
   detail->GetNode()->SetActive(false);
 

@@ -188,6 +188,17 @@ TEST_F(GallerySlotsE2E, DeletingHerAvatarPromotesHerFirstPictureAndKeepsTheSlots
   EXPECT_EQ(mia->GetSlotGallery(), 4) << "deleting keeps her slots";
   EXPECT_EQ(Gallery().CurrentPhoto(), urls[0]) << "the detail opens again on her new avatar";
   EXPECT_EQ(Hub().GetEventCount("click_delete"), 1);
+  // Selecting by scrolling: never a spacer row, never past her last picture.
+  struct Pick {
+    int row, selected;
+    std::string photo;
+  };
+  for (const Pick& pick : {Pick{0, 2, urls[0]}, Pick{3, 3, urls[2]}, Pick{9, 9, urls[2]}, Pick{2, 2, urls[0]}}) {
+    Gallery().ScrollToPicIndex(pick.row);
+    EXPECT_EQ(Gallery().DetailScroller()->cellSelectIndex, pick.selected) << pick.row;
+    EXPECT_EQ(Gallery().CurrentPhoto(), pick.photo) << pick.row;
+  }
+  s->Run(0.3f);
   // Set the other picture as her avatar: the profile shows it.
   ASSERT_TRUE(ClickAndSettle(StripRow(3) + "/Card0", 0.5f));
   EXPECT_EQ(Gallery().CurrentPhoto(), urls[2]);
@@ -207,6 +218,11 @@ TEST_F(GallerySlotsE2E, WithoutTheDetailATapMakesThePictureHerAvatarOnTheProfile
   ASSERT_TRUE(ClickAndSettle(std::string(GALLERY) + "/Overview/Grid/Content/GF 0/Card1"));
   EXPECT_TRUE(Shown(PROFILE));
   EXPECT_EQ(mia->avatar, urls[1]);
+  // With no picture at all, selecting by scrolling changes nothing.
+  mia->listImageUrl.clear();
+  const int selected = Gallery().DetailScroller()->cellSelectIndex;
+  Gallery().ScrollToPicIndex(4);
+  EXPECT_EQ(Gallery().DetailScroller()->cellSelectIndex, selected);
 }
 
 TEST_F(GallerySlotsE2E, TheFullSlotPopupClosesOnASlotBoughtAndStaysWhenThePlayerIsShort) {
