@@ -4,7 +4,8 @@
 // whether a row entered or left the view: steady frames (layout and drawing only) should cost the
 // same whatever the count and allocate nothing; a frame where a row enters binds it (its
 // pictures are decoded on the picture worker, not in the frame). Counters: the mean steady
-// frame, the slowest frame with a row entering, heap allocations per steady frame, row views
+// frame, the mean and slowest frame with a row entering and the slowest binding of entering rows
+// (the list's scroll step that asks for their views), heap allocations per steady frame, row views
 // made, the most textures cards held at once against (rows in view + 2) x 3, the memory cache's
 // bytes against its 128 MiB bound, and the process's peak RSS.
 #include <benchmark/benchmark.h>
@@ -49,6 +50,9 @@ constexpr float FRAME = 1.0f / 60.0f;
 constexpr float STEP = 4;  // canvas units per frame
 constexpr int WIDTH = 360;
 constexpr int HEIGHT = 540;
+// Frames after a row entered or a picture arrived that still belong to it (the picture's answer
+// from the worker, its first upload to the renderer); after them a frame is steady.
+constexpr int SETTLE_FRAMES = 8;
 
 std::string UrlOf(int n) { return "http://127.0.0.1:9/static/images/gallery_bench_" + std::to_string(n) + ".png"; }
 
@@ -117,10 +121,13 @@ public:
     ZEV::Pool::ClearAll();
     std::filesystem::remove_all(m_Dir);
   }
-  void Frame() {
+  // One frame; the time the list took to bind the rows that came into view goes to *bindMs.
+  void Frame(double* bindMs = nullptr) {
     position += STEP;
     if (position > list->ScrollSize()) position = 0;
+    const auto t0 = std::chrono::steady_clock::now();
     list->SetScrollPosition(position);
+    if (bindMs) *bindMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     app.Step(FRAME);
   }
   void Settle() {
@@ -154,36 +161,46 @@ private:
 
 void BM_GalleryGrid(benchmark::State& state) {
   GalleryGrid grid(static_cast<int>(state.range(0)));
-  double steadyMs = 0, enterMaxMs = 0, enterMs = 0;
+  double steadyMs = 0, enterMs = 0, enterMaxMs = 0, bindMaxMs = 0;
   long steadyFrames = 0, enterFrames = 0, steadyAllocations = 0;
-  int heldMax = 0, visibleMax = 0;
+  int heldMax = 0, visibleMax = 0, sinceChange = 0;
   for (auto _ : state) {
     const int start = grid.list->StartDataIndex(), end = grid.list->EndDataIndex();
+    const int heldBefore = grid.TexturesHeld();
+    double bindMs = 0;
     const long allocationsBefore = bench_support::AllocationCount();
     const auto t0 = std::chrono::steady_clock::now();
-    grid.Frame();
+    grid.Frame(&bindMs);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const long allocations = bench_support::AllocationCount() - allocationsBefore;
-    const bool steady = start == grid.list->StartDataIndex() && end == grid.list->EndDataIndex();
-    if (steady) {
+    const int held = grid.TexturesHeld();
+    const bool entered = start != grid.list->StartDataIndex() || end != grid.list->EndDataIndex();
+    if (entered) {
+      enterMs += ms;
+      enterMaxMs = std::max(enterMaxMs, ms);
+      bindMaxMs = std::max(bindMaxMs, bindMs);
+      ++enterFrames;
+      sinceChange = 0;
+    } else if (held != heldBefore) {
+      sinceChange = 0;  // a picture arrived or went: the tail of a row entering
+    } else if (++sinceChange > SETTLE_FRAMES) {
       steadyMs += ms;
       ++steadyFrames;
       steadyAllocations += allocations;
-    } else {
-      enterMs += ms;
-      enterMaxMs = std::max(enterMaxMs, ms);
-      ++enterFrames;
     }
-    heldMax = std::max(heldMax, grid.TexturesHeld());
+    heldMax = std::max(heldMax, held);
     visibleMax = std::max(visibleMax, grid.list->EndDataIndex() - grid.list->StartDataIndex() + 1);
   }
   struct rusage usage {};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["rows"] = grid.list->NumberOfCells();
+  state.counters["steady_frames"] = static_cast<double>(steadyFrames);
   state.counters["steady_ms"] = steadyFrames ? steadyMs / static_cast<double>(steadyFrames) : 0;
   state.counters["enter_ms"] = enterFrames ? enterMs / static_cast<double>(enterFrames) : 0;
   state.counters["enter_max_ms"] = enterMaxMs;
-  state.counters["allocs/steady"] = steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
+  state.counters["bind_max_ms"] = bindMaxMs;
+  state.counters["allocs/steady"] =
+      steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
   state.counters["row_views"] = grid.list->MadeCellCount();
   state.counters["row_views_bound"] = visibleMax + 2;
   state.counters["textures_held"] = heldMax;
@@ -191,7 +208,7 @@ void BM_GalleryGrid(benchmark::State& state) {
   state.counters["cache_MiB"] = static_cast<double>(grid.network->MemoryCache().Bytes()) / (1 << 20);
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_GalleryGrid)->Arg(20)->Arg(500)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryGrid)->Arg(20)->Arg(500)->Iterations(3000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
