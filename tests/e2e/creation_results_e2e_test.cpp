@@ -314,3 +314,15 @@ TEST_F(CreationResultsE2E, TheOlderFormSendsBelowThePriceAndTwoPicturesOfferNoIn
   EXPECT_EQ(hub->GetEventCount("count_no_inter_generate"), missing) << "two pictures count nothing";
   EXPECT_TRUE(Shown(MULTI));
 }
+
+TEST_F(CreationResultsE2E, TheOlderFormsRandomFillNamesHerAndAsksForAPromptButFindsNoDeliberateStyle) {
+  auto* form = ZEV::Pool::Get<ZEV::ScreenNewGirlFriend>();
+  game->isRandomFillNewGF = true;
+  ZEV::Pool::Get<ZEV::UIGroup>()->ShowScreen(form);  // Show runs the random fill on the blank form
+  ASSERT_TRUE(s->RunUntil([&] { return !form->PromptIF()->GetText().empty(); }, 5)) << "a served prompt";
+  EXPECT_FALSE(form->HerNameIF()->GetText().empty());
+  EXPECT_TRUE(form->BtnRndName()->gameObject()->ActiveSelf());
+  s->Run(1);
+  EXPECT_EQ(form->StyleIF()->GetText(), "") << "the local server lists no style of that name";
+  EXPECT_FALSE(form->CheckFillData());
+}
