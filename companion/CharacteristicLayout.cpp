@@ -1,7 +1,5 @@
 #include "companion/CharacteristicLayout.h"
 
-#include <algorithm>
-
 #include "backend/NetworkGroup.h"
 #include "companion/CharacteristicInfo.h"
 #include "core/GroupPopup.h"
@@ -48,14 +46,20 @@ void CharacteristicLayout::Init(int number, bool isNewGF) {
   const ZEV::Game* game = Game();
   if (!game || !game->isHaveChatPersonalities) return;
   if (engine::ui::Button* reroll = m_BtnNewEgo.Get()) reroll->gameObject()->SetActive(isNewGF);
-  if (game->tempPersona < 0 || game->listServerPersonality.empty()) return;
-  auto it = std::find_if(game->listServerPersonality.begin(), game->listServerPersonality.end(),
-                         [key = game->tempPersona](const auto& p) { return p && p->key == key; });
-  if (it == game->listServerPersonality.end()) return;
+  PersonalityGF* persona = game->tempPersona < 0 ? nullptr : FindPersona(game->tempPersona);
+  if (!persona) return;
   numberImage = number;
   if (engine::ui::Text* name = m_TxtGFName.Get())
     if (const PlayerSecret* player = PlayerData()) name->SetText(player->lastestHername);
-  if (CharacteristicInfo* info = m_Info.Get()) info->InitData(**it);
+  if (CharacteristicInfo* info = m_Info.Get()) info->InitData(*persona);
+}
+
+PersonalityGF* CharacteristicLayout::FindPersona(int32_t key) {
+  const ZEV::Game* game = Game();
+  if (!game) return nullptr;
+  for (const auto& persona : game->listServerPersonality)
+    if (persona && persona->key == key) return persona.get();
+  return nullptr;
 }
 
 void CharacteristicLayout::ReRandom() {

@@ -3,6 +3,8 @@
 // block of the persona in the run state's tempPersona. On a new companion's results it offers a
 // re-roll: after a rewarded advert the backend draws another persona, which she will be created
 // with. Shows nothing while the run has personas off.
+#include <cstdint>
+
 #include "core/_BaseBehaviour.h"
 #include "engine/kernel/Object.h"
 #include "engine/ui/Vec2.h"
@@ -15,6 +17,7 @@ class Text;
 namespace ZEV {
 
 class CharacteristicInfo;
+class PersonalityGF;
 
 class CharacteristicLayout : public _BaseBehaviour {
 public:
@@ -26,6 +29,8 @@ public:
   void Init(int numberImage, bool isNewGF);
   // The re-roll behind a rewarded advert.
   void ReRandom();
+  // The loaded persona of that key; null when the list has none.
+  static PersonalityGF* FindPersona(int32_t key);
 
   int NumberImage() const { return numberImage; }
 

@@ -2,7 +2,7 @@
 
 #include "backend/NetworkGroup.h"
 #include "companion/CreationRules.h"
-#include "companion/KeptPictures.h"
+#include "companion/ResultScreens.h"
 #include "companion/ScreenResultMulti.h"
 #include "companion/ScreenResultOne.h"
 #include "core/EventController.h"
@@ -55,7 +55,7 @@ engine::Promise<ListImageInfo> PictureRequest::Ask(int size, const std::string& 
                                                    const std::string& style, int64_t botId, bool isRegenerate) {
   NetworkGroup* network = Pool::Get<NetworkGroup>();
   if (!network) return engine::Promise<ListImageInfo>::FromRejection("No backend client");
-  engine::Weak<PopupLoading> busyRef(KeptPictures::ShowBusy());
+  engine::Weak<PopupLoading> busyRef(ResultScreens::ShowBusy());
   if (ZEV::Game* game = Pool::Get<ZEV::Game>()) game->positionGenImage = position;
 
   engine::Promise<ListImageInfo> result;
@@ -97,11 +97,8 @@ void PictureRequest::ShowNewGirlFriendResult(int size, const ListImageInfo& list
   if (ServicesController* hub = ::Controllers::Get<ServicesController>()) {
     TrackingEvent::CreateNewCharacter created(size > 1 ? 2 : 1);
     hub->PushEvent(created);
-    if (const ZEV::Game* game = Pool::Get<ZEV::Game>(); game && game->IsUseSeaartByECPM()) {
-      TrackingEvent::SeaartECPMTrigger trigger;
-      hub->PushEvent(trigger);
-    }
   }
+  PushSeaartTrigger();
   EventController::RaiseEvent(EventList::GamePlay::UPDATE_CURRENCY);
 }
 
@@ -136,6 +133,14 @@ void PictureRequest::GenerateNewGirlFriend(int size, const std::string& prompt, 
         if (list) ShowNewGirlFriendResult(size, *list);
       });
   if (size == 1) OfferInterstitial(countNoInterstitial);
+}
+
+void PictureRequest::PushSeaartTrigger() {
+  ServicesController* hub = ::Controllers::Get<ServicesController>();
+  const ZEV::Game* game = Pool::Get<ZEV::Game>();
+  if (!hub || !game || !game->IsUseSeaartByECPM()) return;
+  TrackingEvent::SeaartECPMTrigger trigger;
+  hub->PushEvent(trigger);
 }
 
 void PictureRequest::Toast(const std::string& text) {

@@ -52,6 +52,9 @@ public:
   static void GenerateNewGirlFriend(int size, const std::string& prompt, const std::string& style,
                                     const std::string& name, bool checkPrice, bool countNoInterstitial);
 
+  // The event that the outside search stood in for generation, when the run's revenue chose it.
+  static void PushSeaartTrigger();
+
   static void Toast(const std::string& text);
 };
 

@@ -13,14 +13,13 @@
 namespace ZEV {
 
 PopupCharacteristicInfo* PopupCharacteristicInfo::Create(engine::Node* parent) {
-  auto* popup = CreatePopup<PopupCharacteristicInfo>(parent, "PopupCharacteristicInfo", "", {960, 1250});
+  auto* popup = CreatePopup<PopupCharacteristicInfo>(parent, "PopupCharacteristicInfo", "", {960, 1050});
   engine::Node* body = popup->mainPanel.Get();
-  popup->m_CharName = ScreenLayout::AddLabel(body, "CharName", "", {0, 540}, {800, 90}, ScreenLayout::TITLE_FONT);
+  popup->m_CharName = ScreenLayout::AddLabel(body, "CharName", "", {0, 440}, {800, 90}, ScreenLayout::TITLE_FONT);
   GFCharacteristic* card = GFCharacteristic::Create(body, "Card");
-  card->gameObject()->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, 230});
-  if (engine::ui::Button* b = card->btn.Get()) b->SetInteractable(false);
+  card->gameObject()->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, 150});
   popup->m_Card = card;
-  popup->m_Info = CharacteristicInfo::Create(body, {0, -250}, 860);
+  popup->m_Info = CharacteristicInfo::Create(body, {0, -300}, 860);
   // The backdrop closes the popup, as its close button does.
   if (engine::Node* backdrop = popup->blackPanel.Get()) {
     auto* close = backdrop->AddComponent<engine::ui::Button>();

@@ -5,10 +5,10 @@
 #include "backend/NetworkGroup.h"
 #include "companion/CreationRules.h"
 #include "companion/GalleryRules.h"
-#include "companion/KeptPictures.h"
 #include "companion/PopupGalleryFullSlot.h"
 #include "companion/ScreenResultMulti.h"
 #include "companion/ScreenResultOne.h"
+#include "companion/ResultScreens.h"
 #include "core/Controllers.h"
 #include "core/EconomyDataConfig.h"
 #include "core/EventController.h"
@@ -189,7 +189,7 @@ void PopupNewLook::Generate(int count) {
   player->lastestStyle = player->curGF->style;
   player->lastestHername = player->curGF->firstName;
 
-  const bool busy = KeptPictures::ShowBusy() != nullptr;
+  const bool busy = ResultScreens::ShowBusy() != nullptr;
   game->positionGenImage = count == 1 ? POSITION_ONE : POSITION_TWO;
   engine::Weak<PopupNewLook> self(this);
   network->GetListNewImage(count, prompt, player->lastestStyle, player->curGF->id, false)
@@ -199,7 +199,7 @@ void PopupNewLook::Generate(int count) {
       })
       .Catch([](const std::string& reason) { engine::Log::Warning("PopupNewLook: no new look: " + reason); })
       .Finally([busy] {
-        if (busy) KeptPictures::ReleaseBusy();
+        if (busy) ResultScreens::ReleaseBusy();
       });
   if (count != 1) return;
   ServicesController* hub = Services();

@@ -6,7 +6,7 @@
 #include "companion/GalleryRules.h"
 #include "companion/GalleryScroller.h"
 #include "companion/GirlFriendPhotoCard.h"
-#include "companion/KeptPictures.h"
+#include "companion/ResultScreens.h"
 #include "core/EconomyDataConfig.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
@@ -158,7 +158,7 @@ void ScreenGallery::UnlockNewSlot(std::function<void()> OnDone) {
     return;
   }
   m_IsUnlocking = true;
-  const bool busy = KeptPictures::ShowBusy() != nullptr;
+  const bool busy = ResultScreens::ShowBusy() != nullptr;
   const int32_t number = girlFriend->GetSlotGallery() + 1;
   wallet->UserUnlockGallery(number, price.currency, girlFriend->id)
       .Then([self, girlFriend, price, OnDone](const std::optional<Response>& answer) {
@@ -167,7 +167,7 @@ void ScreenGallery::UnlockNewSlot(std::function<void()> OnDone) {
         EventController::RaiseEvent(EventList::GamePlay::UPDATE_CURRENCY);
       })
       .Finally([self, busy] {
-        if (busy) KeptPictures::ReleaseBusy();
+        if (busy) ResultScreens::ReleaseBusy();
         if (ScreenGallery* screen = self.Get()) screen->m_IsUnlocking = false;
       });
 }

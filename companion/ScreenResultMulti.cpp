@@ -5,9 +5,8 @@
 #include "backend/NetworkGroup.h"
 #include "companion/CharacteristicLayout.h"
 #include "companion/CreationRules.h"
-#include "companion/KeptPictures.h"
+#include "companion/ResultScreens.h"
 #include "companion/PictureRequest.h"
-#include "companion/PriceButton.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
 #include "core/ScreenLayout.h"
@@ -34,7 +33,6 @@
 #include "services/TrackingEvent/ClickOKGen2Img.h"
 #include "services/TrackingEvent/ClickOkGf.h"
 #include "services/TrackingEvent/RegenerateImage.h"
-#include "services/TrackingEvent/SeaartECPMTrigger.h"
 #include "home/ScreenSwitch.h"
 
 namespace ZEV {
@@ -114,20 +112,11 @@ void ScreenResultMulti::Build() {
   select2 = two.marks;
 
   characteristicLayout = CharacteristicLayout::Create(node, {0, -330});
-  PriceButton regen = PriceButton::Add(node, "BtnReGen", "Regenerate", {-250, -760});
-  btnReGen = regen.button;
-  panelCostRegen = regen.cost;
-  btnOK = ScreenLayout::AddButton(node, "BtnOK", "Keep", {250, -760}, {440, 160});
+  ResultScreens::AddButtonRow(node, "Keep", btnReGen, panelCostRegen, btnOK);
 
   engine::Weak<ScreenResultMulti> self(this);
   SetEvent(btnBack.Get(), [self] {
-    ScreenResultMulti* screen = self.Get();
-    UIGroup* ui = Pool::Get<UIGroup>();
-    if (!screen || !ui) return;
-    if (screen->m_IsNewGF)
-      ui->ShowScreenNewGF();
-    else
-      ui->ShowScreen(ui->ScreenMainMenu());
+    if (ScreenResultMulti* screen = self.Get()) ResultScreens::Back(screen->m_IsNewGF);
   });
   SetEvent(btnOK.Get(), [self] {
     if (ScreenResultMulti* screen = self.Get()) screen->SaveData();
@@ -251,10 +240,7 @@ void ScreenResultMulti::RegenerateSuccess() {
   if (!hub) return;
   TrackingEvent::RegenerateImage regenerated(2);
   hub->PushEvent(regenerated);
-  if (const ZEV::Game* game = Game(); game && game->IsUseSeaartByECPM()) {
-    TrackingEvent::SeaartECPMTrigger trigger;
-    hub->PushEvent(trigger);
-  }
+  PictureRequest::PushSeaartTrigger();
 }
 
 void ScreenResultMulti::SaveData() {
@@ -291,7 +277,7 @@ engine::Promise<void> ScreenResultMulti::RunSaveData(engine::Weak<ScreenResultMu
   screen->m_IsSaving = false;
   screen->SetBtnOkStatus();
   // A companion made in this run is never left behind on this screen, where OK would make her twin.
-  if (screen->m_GirlFriendArrived && !screen->m_Navigated) KeptPictures::OpenHer(true);
+  if (screen->m_GirlFriendArrived && !screen->m_Navigated) ResultScreens::OpenHer(true);
   if (rejected) co_return;
   if (ServicesController* hub = Services()) {
     TrackingEvent::ClickOKGen2Img evt;
@@ -318,7 +304,7 @@ engine::Promise<void> ScreenResultMulti::SaveImageData(std::shared_ptr<ImageInfo
   evt.seaartStatus = imageInfo->IsSourceSeaArt();
   evt.position = isCreation ? "new_girlfriend_2" : "new_look_2";
   if (hub) hub->PushEvent(evt);
-  KeptPictures::ShowBusy();
+  ResultScreens::ShowBusy();
   engine::Weak<ScreenResultMulti> self(this);
 
   if (isCreation) {
@@ -327,10 +313,10 @@ engine::Promise<void> ScreenResultMulti::SaveImageData(std::shared_ptr<ImageInfo
           std::shared_ptr<GirlFriend> her = outcome.HasValue() ? outcome.value->data : nullptr;
           ScreenResultMulti* screen = self.Get();
           if (her) {
-            KeptPictures::AddNewGirlFriend(her, imageInfo->imageUrl.value_or(""));
+            ResultScreens::AddNewGirlFriend(her, imageInfo->imageUrl.value_or(""));
             if (screen) screen->m_GirlFriendArrived = true;
             if (isLast) {
-              KeptPictures::OpenHer(true);
+              ResultScreens::OpenHer(true);
               if (screen) screen->m_Navigated = true;
             }
           }
@@ -338,7 +324,7 @@ engine::Promise<void> ScreenResultMulti::SaveImageData(std::shared_ptr<ImageInfo
             screen->SetBtnOkStatus();
             screen->m_SkipRest = !her;
           }
-          KeptPictures::ReleaseBusy();
+          ResultScreens::ReleaseBusy();
           // The created event gates an advert: only a companion that arrived raises it.
           if (her) EventController::RaiseEvent(EventList::GamePlay::GIRL_FRIEND_CREATED);
           const ZEV::Game* game = Game();
@@ -355,14 +341,14 @@ engine::Promise<void> ScreenResultMulti::SaveImageData(std::shared_ptr<ImageInfo
   network->SaveImage(imageInfo).Done([self, done, imageInfo, isLast, isNewGF](const engine::Outcome<Response>& outcome) {
     ScreenResultMulti* screen = self.Get();
     if (outcome.HasValue()) {
-      KeptPictures::AddNewLook(imageInfo->imageUrl.value_or(""), isNewGF);
+      ResultScreens::AddNewLook(imageInfo->imageUrl.value_or(""), isNewGF);
       if (isLast) {
-        KeptPictures::OpenHer(isNewGF);
+        ResultScreens::OpenHer(isNewGF);
         if (screen) screen->m_Navigated = true;
       }
     }
     if (screen) screen->SetBtnOkStatus();
-    KeptPictures::ReleaseBusy();
+    ResultScreens::ReleaseBusy();
     if (outcome.Rejected())
       done.Reject(outcome.reason);
     else

@@ -3,9 +3,8 @@
 #include "backend/NetworkGroup.h"
 #include "companion/CharacteristicLayout.h"
 #include "companion/CreationRules.h"
-#include "companion/KeptPictures.h"
+#include "companion/ResultScreens.h"
 #include "companion/PictureRequest.h"
-#include "companion/PriceButton.h"
 #include "core/EventController.h"
 #include "core/EventList.h"
 #include "core/ScreenLayout.h"
@@ -28,7 +27,6 @@
 #include "services/ServicesController.h"
 #include "services/TrackingEvent/ClickOkGf.h"
 #include "services/TrackingEvent/RegenerateImage.h"
-#include "services/TrackingEvent/SeaartECPMTrigger.h"
 #include "services/TrackingEvent/WatchRewardAds.h"
 #include "home/ScreenSwitch.h"
 
@@ -78,20 +76,11 @@ void ScreenResultOne::Build() {
   characteristicShadow = shadow->GetNode();
   characteristicLayout = CharacteristicLayout::Create(node, {0, -360});
 
-  PriceButton regen = PriceButton::Add(node, "BtnReGen", "Regenerate", {-250, -760});
-  btnReGen = regen.button;
-  panelCostRegen = regen.cost;
-  btnOK = ScreenLayout::AddButton(node, "BtnOK", "Keep her", {250, -760}, {440, 160});
+  ResultScreens::AddButtonRow(node, "Keep her", btnReGen, panelCostRegen, btnOK);
 
   engine::Weak<ScreenResultOne> self(this);
   SetEvent(btnBack.Get(), [self] {
-    ScreenResultOne* screen = self.Get();
-    UIGroup* ui = Pool::Get<UIGroup>();
-    if (!screen || !ui) return;
-    if (screen->m_IsNewGF)
-      ui->ShowScreenNewGF();
-    else
-      ui->ShowScreen(ui->ScreenMainMenu());
+    if (ScreenResultOne* screen = self.Get()) ResultScreens::Back(screen->m_IsNewGF);
   });
   SetEvent(btnOK.Get(), [self] {
     if (ScreenResultOne* screen = self.Get()) screen->SaveData();
@@ -170,10 +159,7 @@ void ScreenResultOne::RegenerateSuccess() {
   hub->PushEvent(watched);
   TrackingEvent::RegenerateImage regenerated(1);
   hub->PushEvent(regenerated);
-  if (const ZEV::Game* game = Game(); game && game->IsUseSeaartByECPM()) {
-    TrackingEvent::SeaartECPMTrigger trigger;
-    hub->PushEvent(trigger);
-  }
+  PictureRequest::PushSeaartTrigger();
 }
 
 void ScreenResultOne::SaveData() {
@@ -186,7 +172,7 @@ void ScreenResultOne::SaveData() {
     evt.position = m_IsNewGF ? "new_girlfriend_1" : "new_look_1";
     hub->PushEvent(evt);
   }
-  KeptPictures::ShowBusy();
+  ResultScreens::ShowBusy();
   if (m_IsNewGF)
     SaveNewGirlFriend(std::move(picture));
   else
@@ -198,14 +184,14 @@ void ScreenResultOne::SaveNewGirlFriend(std::shared_ptr<ImageInfo> picture) {
   PlayerSecret* player = PlayerData();
   engine::Weak<ScreenResultOne> self(this);
   if (!network || !player) {
-    KeptPictures::ReleaseBusy();
+    ResultScreens::ReleaseBusy();
     if (engine::ui::Button* ok = btnOK.Get()) ok->SetInteractable(true);
     return;
   }
   auto request = network->CreateNewGirlFriend(player->lastestHername, picture);
   if (const ZEV::Game* game = Game(); game && game->isHaveChatPersonalities) player->countCharacteristicNewGF += 1;
   request.Done([self, picture](const engine::Outcome<NewGFResponse>& outcome) {
-    KeptPictures::ReleaseBusy();
+    ResultScreens::ReleaseBusy();
     ScreenResultOne* screen = self.Get();
     std::shared_ptr<GirlFriend> her = outcome.HasValue() ? outcome.value->data : nullptr;
     if (!her) {
@@ -213,8 +199,8 @@ void ScreenResultOne::SaveNewGirlFriend(std::shared_ptr<ImageInfo> picture) {
         if (engine::ui::Button* ok = screen->btnOK.Get()) ok->SetInteractable(true);
       return;
     }
-    KeptPictures::AddNewGirlFriend(her, picture->imageUrl.value_or(""));
-    KeptPictures::OpenHer(true);
+    ResultScreens::AddNewGirlFriend(her, picture->imageUrl.value_or(""));
+    ResultScreens::OpenHer(true);
     EventController::RaiseEvent(EventList::GamePlay::GIRL_FRIEND_CREATED);
   });
 }
@@ -222,19 +208,19 @@ void ScreenResultOne::SaveNewGirlFriend(std::shared_ptr<ImageInfo> picture) {
 void ScreenResultOne::SaveNewLook(std::shared_ptr<ImageInfo> picture) {
   NetworkGroup* network = Pool::Get<NetworkGroup>();
   if (!network) {
-    KeptPictures::ReleaseBusy();
+    ResultScreens::ReleaseBusy();
     if (engine::ui::Button* ok = btnOK.Get()) ok->SetInteractable(true);
     return;
   }
   engine::Weak<ScreenResultOne> self(this);
   network->SaveImage(picture).Done([self, picture](const engine::Outcome<Response>& outcome) {
     if (outcome.HasValue()) {
-      KeptPictures::AddNewLook(picture->imageUrl.value_or(""), false);
-      KeptPictures::OpenHer(false);
+      ResultScreens::AddNewLook(picture->imageUrl.value_or(""), false);
+      ResultScreens::OpenHer(false);
     }
     if (ScreenResultOne* screen = self.Get())
       if (engine::ui::Button* ok = screen->btnOK.Get()) ok->SetInteractable(true);
-    KeptPictures::ReleaseBusy();
+    ResultScreens::ReleaseBusy();
   });
 }
 

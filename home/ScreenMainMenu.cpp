@@ -234,7 +234,9 @@ void ScreenMainMenu::Init(std::shared_ptr<GirlFriend> gf, const std::string& new
     if (NetworkGroup* network = Pool::Get<NetworkGroup>()) gf->storyGF = std::make_shared<StoryGF>(network->GetRndStoryGF());
 
   SetActive(btnImageInfo.Get(), game && game->isCheatImageInfo);
-  const bool showPersona = game && game->isHaveChatPersonalities && gf->personaKey >= 0;
+  // A persona the list does not hold yet shows no panel: the name stays instead.
+  const bool showPersona = game && game->isHaveChatPersonalities && gf->personaKey >= 0 &&
+                           CharacteristicLayout::FindPersona(gf->personaKey);
   SetActive(characteristicLayout.Get(), showPersona);
   SetActive(characteristicShadow.Get(), showPersona);
   if (game) game->tempPersona = gf->personaKey;

@@ -117,6 +117,8 @@ TEST_F(CreationE2E, AFirstRunCreatesHerFromTheWizardAndHerCardStaysForTheNextRun
     auto* player = ZEV::Pool::Get<ZEV::PlayerSecret>();
     ASSERT_TRUE(wizard && game && player);
     EXPECT_TRUE(game->isNewCreateGFUI);
+    EXPECT_TRUE(game->isHaveChatPersonalities);
+    EXPECT_TRUE(game->isAdsUnlockModel);
     EXPECT_EQ(wizard->ListStyle().size(), 6u);
     EXPECT_EQ(wizard->Style(), "realistic");
     const std::string prompt = wizard->InputPrompt()->GetText();

@@ -1,19 +1,39 @@
-#include "companion/KeptPictures.h"
+#include "companion/ResultScreens.h"
 
+#include "companion/PriceButton.h"
 #include "core/GroupPopup.h"
 #include "core/PopupLoading.h"
+#include "core/ScreenLayout.h"
 #include "core/UIGroup.h"
 #include "core/_BaseBehaviour.h"
 #include "data/Game.h"
 #include "data/GamePlayGroup.h"
 #include "data/GirlFriend.h"
 #include "data/PlayerSecret.h"
+#include "home/PanelCostView.h"
 #include "home/ScreenMainMenu.h"
 #include "home/ScreenStart.h"
 
 namespace ZEV {
 
-void KeptPictures::AddNewGirlFriend(const std::shared_ptr<GirlFriend>& her, const std::string& imageUrl) {
+void ResultScreens::AddButtonRow(engine::Node* node, const char* okLabel, engine::Weak<engine::ui::Button>& regenerate,
+                                 engine::Weak<PanelCostView>& price, engine::Weak<engine::ui::Button>& ok) {
+  PriceButton regen = PriceButton::Add(node, "BtnReGen", "Regenerate", {-250, -760});
+  regenerate = regen.button;
+  price = regen.cost;
+  ok = ScreenLayout::AddButton(node, "BtnOK", okLabel, {250, -760}, {440, 160});
+}
+
+void ResultScreens::Back(bool isNewGF) {
+  UIGroup* ui = Pool::Get<UIGroup>();
+  if (!ui) return;
+  if (isNewGF)
+    ui->ShowScreenNewGF();
+  else
+    ui->ShowScreen(ui->ScreenMainMenu());
+}
+
+void ResultScreens::AddNewGirlFriend(const std::shared_ptr<GirlFriend>& her, const std::string& imageUrl) {
   if (!her) return;
   const PlayerSecret* player = Pool::Get<PlayerSecret>();
   const ZEV::Game* game = Pool::Get<ZEV::Game>();
@@ -25,7 +45,7 @@ void KeptPictures::AddNewGirlFriend(const std::shared_ptr<GirlFriend>& her, cons
   if (ScreenMainMenu* profile = ui ? ui->ScreenMainMenu() : nullptr) profile->Init(her, imageUrl, true);
 }
 
-void KeptPictures::AddNewLook(const std::string& imageUrl, bool isNewGF) {
+void ResultScreens::AddNewLook(const std::string& imageUrl, bool isNewGF) {
   PlayerSecret* player = Pool::Get<PlayerSecret>();
   ZEV::Game* game = Pool::Get<ZEV::Game>();
   if (!player || !player->curGF) return;
@@ -45,7 +65,7 @@ void KeptPictures::AddNewLook(const std::string& imageUrl, bool isNewGF) {
   if (ScreenMainMenu* profile = ui ? ui->ScreenMainMenu() : nullptr) profile->Init(player->curGF, imageUrl, isNewGF);
 }
 
-void KeptPictures::OpenHer(bool goToChat) {
+void ResultScreens::OpenHer(bool goToChat) {
   UIGroup* ui = Pool::Get<UIGroup>();
   ScreenMainMenu* profile = ui ? ui->ScreenMainMenu() : nullptr;
   if (!profile) return;
@@ -56,7 +76,7 @@ void KeptPictures::OpenHer(bool goToChat) {
     ui->ShowScreen(profile);
 }
 
-PopupLoading* KeptPictures::ShowBusy() {
+PopupLoading* ResultScreens::ShowBusy() {
   UIGroup* ui = Pool::Get<UIGroup>();
   GroupPopup* popups = ui ? ui->Popup() : nullptr;
   PopupLoading* busy = popups ? popups->PopupLoading() : nullptr;
@@ -64,7 +84,7 @@ PopupLoading* KeptPictures::ShowBusy() {
   return busy;
 }
 
-void KeptPictures::ReleaseBusy() {
+void ResultScreens::ReleaseBusy() {
   UIGroup* ui = Pool::Get<UIGroup>();
   GroupPopup* popups = ui ? ui->Popup() : nullptr;
   if (PopupLoading* busy = popups ? popups->PopupLoading() : nullptr) busy->CheckHide();
