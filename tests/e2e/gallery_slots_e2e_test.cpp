@@ -270,3 +270,33 @@ TEST_F(GallerySlotsE2E, TheNoAccessPopupOpensTheSettingsAndStays) {
   ASSERT_TRUE(ClickAndSettle("UI/Popups/PopupNoGalleryAccess/MainPanel/BtnNotNow", 0.6f));
   EXPECT_FALSE(Shown("UI/Popups/PopupNoGalleryAccess"));
 }
+
+TEST_F(GallerySlotsE2E, ANewLookOfOnePictureRemembersItsInputsAndAFailedOneLeavesThePopupOpen) {
+  ads->answerLoads = false;  // no interstitial is ever ready
+  Boot(1);
+  ASSERT_TRUE(ClickAndSettle(std::string(PROFILE) + "/BtnNewLook", 0.6f));
+  ASSERT_TRUE(Shown("UI/Popups/PopupNewLook"));
+  ZEV::PopupNewLook* popup = ZEV::Pool::Get<ZEV::GroupPopup>()->PopupNewLook();
+  popup->Prompt()->SetText("   ");
+  server.Control().ClearRequests();
+  ASSERT_TRUE(ClickAndSettle("UI/Popups/PopupNewLook/MainPanel/BtnGenOne"));
+  EXPECT_EQ(RunState().positionGenImage, "") << "a blank prompt asks for nothing";
+  EXPECT_EQ(Hub().GetEventCount("count_no_inter_generate"), 0);
+
+  // Her picture has no stored record here, so the pipeline refuses it: nothing shows, the busy
+  // popup goes, and the popup stays with its prompt.
+  ASSERT_TRUE(engine::ui::Type(nullptr, "UI/Popups/PopupNewLook/MainPanel/InputPrompt", "at the sea"));
+  ASSERT_TRUE(ClickAndSettle("UI/Popups/PopupNewLook/MainPanel/BtnGenOne", 1));
+  EXPECT_EQ(RunState().positionGenImage, "click_gen1_new_gf");
+  EXPECT_EQ(Player().lastestPrompt, popup->Prompt()->GetText());
+  EXPECT_EQ(Player().lastestStyle, "anime");
+  EXPECT_EQ(Player().lastestHername, "Mia");
+  EXPECT_EQ(Hub().GetEventCount("count_no_inter_generate"), 1) << "no interstitial was loaded";
+  EXPECT_FALSE(Shown("UI/Popups/PopupLoading"));
+  EXPECT_FALSE(Shown("UI/ScreenResultOne"));
+  EXPECT_TRUE(Shown("UI/Popups/PopupNewLook"));
+  EXPECT_EQ(Hub().GetEventCount("new_look"), 0);
+  // Two pictures never ask for the interstitial.
+  ASSERT_TRUE(ClickAndSettle("UI/Popups/PopupNewLook/MainPanel/BtnGenMulti", 0.6f));
+  EXPECT_EQ(Hub().GetEventCount("count_no_inter_generate"), 1);
+}
