@@ -7,10 +7,16 @@
 #include "backend/GameNetworkData.h"
 #include "backend/ZarvoGirlFriendController.h"
 #include "chat/ScreenChat.h"
+#include "companion/PopupGalleryFullSlot.h"
+#include "companion/PopupNewLook.h"
+#include "companion/PopupNoGalleryAccess.h"
 #include "companion/ScreenGallery.h"
 #include "companion/PopupListStyle.h"
 #include "companion/ScreenGalleryV2.h"
+#include "companion/PopupCharacteristicInfo.h"
+#include "companion/ScreenCharacteristicList.h"
 #include "companion/ScreenNewGF2.h"
+#include "companion/ScreenNewGFCharacteristic.h"
 #include "companion/ScreenNewGirlFriend.h"
 #include "companion/ScreenResultMulti.h"
 #include "companion/ScreenResultOne.h"
@@ -182,6 +188,8 @@ void BuildScreens(engine::Scene& scene) {
   ScreenMainMenu::Create(root);
   ScreenNewGF2::Create(root);
   ScreenNewGirlFriend::Create(root);
+  ScreenNewGFCharacteristic::Create(root);
+  ScreenCharacteristicList::Create(root);
   ScreenResultOne::Create(root);
   ScreenResultMulti::Create(root);
   ScreenGallery::Create(root);
@@ -199,6 +207,10 @@ void BuildScreens(engine::Scene& scene) {
   PopupInformation::Create(popups);
   PopupConfirmBreakUp::Create(popups);
   PopupListStyle::Create(popups);
+  PopupCharacteristicInfo::Create(popups);
+  PopupNewLook::Create(popups);
+  PopupGalleryFullSlot::Create(popups);  // over the new-look popup it is opened from
+  PopupNoGalleryAccess::Create(popups);
   PopupLoading::Create(popups);  // last: the busy popup covers every other one
   UIFlyEffect::Create(root);     // over every screen and popup
 }

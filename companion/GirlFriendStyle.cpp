@@ -8,6 +8,7 @@
 #include "core/EventController.h"
 #include "core/EventList.h"
 #include "core/GameConfig.h"
+#include "core/PrefabHelper.h"
 #include "core/ScreenLayout.h"
 #include "data/Game.h"
 #include "data/PlayerSecret.h"
@@ -77,19 +78,24 @@ GirlFriendStyle* GirlFriendStyle::Create(engine::Node* parent) {
   return card;
 }
 
-void GirlFriendStyle::RebuildCards(std::vector<GirlFriendStyle*>& cards, engine::Node* parent,
+engine::Node* GirlFriendStyle::CreateTemplate(engine::Node* owner) {
+  engine::Node* templ = Create(owner)->gameObject();
+  templ->SetName("StyleTemplate");
+  templ->SetActive(false);
+  PrefabHelper::SetUpPrefab(templ, [](engine::Node* parent) { return Create(parent)->gameObject(); });
+  return templ;
+}
+
+void GirlFriendStyle::RebuildCards(std::vector<GirlFriendStyle*>& cards, engine::Node* templ, engine::Node* parent,
                                    const StyleResponse& styles) {
-  for (GirlFriendStyle* card : cards) {
-    card->gameObject()->SetName("Card_removed");
-    card->gameObject()->SetActive(false);
-    card->gameObject()->Destroy();
-  }
+  for (GirlFriendStyle* card : cards) PrefabHelper::Destroy(card->gameObject());
   cards.clear();
-  if (!styles.data || !parent) return;
+  if (!styles.data || !parent || !templ) return;
   GameConfig* config = Config();
   PlayerSecret* player = PlayerData();
   for (const auto& row : styles.data->rows) {
-    GirlFriendStyle* card = Create(parent);
+    GirlFriendStyle* card = PrefabHelper::Clone<GirlFriendStyle>(templ, parent);
+    if (!card) continue;
     cards.push_back(card);
     card->gameObject()->GetComponent<engine::ui::RectTransform>()->SetLocalScale({1, 1});
     card->SetTexture(config ? config->GetDefaultStyleImage(row.value) : nullptr);

@@ -33,10 +33,14 @@ public:
 
   // A card node under parent, named "Card_<key>" once Init gave it a key.
   static GirlFriendStyle* Create(engine::Node* parent);
-  // Replaces cards (children of parent) with one card per row, in order, each with its
-  // placeholder, its sample picture on the way and its advert lock; none chosen. The old cards
-  // leave the path lookups at once, although their nodes go at the frame's end.
-  static void RebuildCards(std::vector<GirlFriendStyle*>& cards, engine::Node* parent, const StyleResponse& styles);
+  // An inactive card template under owner, set up in the scene's node pool: the cards of a
+  // screen are copies of it.
+  static engine::Node* CreateTemplate(engine::Node* owner);
+  // Replaces cards (children of parent) with one copy of templ per row, in order, each with its
+  // placeholder, its sample picture on the way and its advert lock; none chosen. The old cards go
+  // back to the pool first (never destroyed), which takes them out of the path lookups at once.
+  static void RebuildCards(std::vector<GirlFriendStyle*>& cards, engine::Node* templ, engine::Node* parent,
+                           const StyleResponse& styles);
 
   // Stores key and name, shows the name and asks for the sample picture at imageUrl.
   void Init(std::string styleKey, std::string styleName, const std::string& imageUrl);

@@ -23,6 +23,7 @@ PopupListStyle* PopupListStyle::Create(engine::Node* parent) {
   popup->parentCards = content->GetNode();
   popup->gridLayoutGroup = grid;
   popup->ResizeGrid();
+  popup->m_StyleTemplate = GirlFriendStyle::CreateTemplate(popup->gameObject());
   return popup;
 }
 
@@ -39,7 +40,7 @@ void PopupListStyle::ResizeGrid() {
 }
 
 void PopupListStyle::InitData(const StyleResponse& styles) {
-  GirlFriendStyle::RebuildCards(m_Cards, parentCards.Get(), styles);
+  GirlFriendStyle::RebuildCards(m_Cards, m_StyleTemplate.Get(), parentCards.Get(), styles);
 }
 
 void PopupListStyle::Hide() {

@@ -31,13 +31,14 @@ public:
   const std::vector<GirlFriendStyle*>& Cards() const { return m_Cards; }
 
   engine::Weak<engine::Node> parentCards;
+  engine::Weak<engine::Node> m_StyleTemplate;
   engine::Weak<engine::ui::GridLayoutGroup> gridLayoutGroup;
   float m_cell_sizeX = 290;
   float m_cell_sizeY = 380;
   float m_Width = 980;
 
 private:
-  std::vector<GirlFriendStyle*> m_Cards;  // children of parentCards, which own them
+  std::vector<GirlFriendStyle*> m_Cards;  // copies from the node pool, under parentCards
 };
 
 }  // namespace ZEV

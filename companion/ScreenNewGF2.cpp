@@ -3,6 +3,9 @@
 #include "backend/NetworkGroup.h"
 #include "companion/CreationRules.h"
 #include "companion/GirlFriendStyle.h"
+#include "companion/PictureRequest.h"
+#include "companion/PriceButton.h"
+#include "companion/ScreenCharacteristicList.h"
 #include "companion/PromptSuggest.h"
 #include "core/ConfigLoader.h"
 #include "core/EventController.h"
@@ -15,6 +18,7 @@
 #include "core/ToastNotify.h"
 #include "core/UIGroup.h"
 #include "data/Game.h"
+#include "home/PanelCostView.h"
 #include "home/ScreenStart.h"
 #include "data/GirlFriend.h"
 #include "data/PlayerSecret.h"
@@ -36,6 +40,7 @@
 #include "services/TrackingEvent/CountBoxPromptClick.h"
 #include "services/TrackingEvent/CountEditName.h"
 #include "services/TrackingEvent/CountTagPromptClick.h"
+#include "home/ScreenSwitch.h"
 
 namespace ZEV {
 
@@ -86,36 +91,45 @@ void ScreenNewGF2::Build() {
   engine::Node* node = gameObject();
   engine::ui::Button* back = ScreenLayout::AddBackButton(node);
   m_BtnBack = back;
+  m_BtnEgo = ScreenLayout::AddSecondaryButton(node, "BtnEgo", "Persona", {390, 870}, {250, 100});
 
-  m_InputName = ScreenLayout::AddInputField(node, "InputName", "Her name", {0, 680}, {900, 110});
-  m_ObjEditName = ScreenLayout::AddLabel(node, "EditName", "edit", {400, 680}, {100, 110}, 30)->GetNode();
-  m_InputPrompt = ScreenLayout::AddInputField(node, "InputPrompt", "Describe her picture", {0, 450}, {900, 300});
+  m_InputName = ScreenLayout::AddInputField(node, "InputName", "Her name", {0, 690}, {900, 110});
+  m_ObjEditName = ScreenLayout::AddLabel(node, "EditName", "edit", {400, 690}, {100, 110}, 30)->GetNode();
+  m_InputPrompt = ScreenLayout::AddInputField(node, "InputPrompt", "Describe her picture", {0, 485}, {900, 260});
   m_InputPrompt->lineType = engine::ui::InputField::LineType::MultiLineNewline;
   m_InputPrompt->characterLimit = static_cast<int>(CreationRules::MAX_PROMPT);
   if (auto* text = m_InputPrompt->TextComponent()) text->SetAlignment(engine::ui::TextAnchor::UpperLeft);
-  m_CountTxtPrompt = ScreenLayout::AddLabel(node, "CountTxtPrompt", "0/1000", {330, 265}, {240, 60}, 32);
+  m_CountTxtPrompt = ScreenLayout::AddLabel(node, "CountTxtPrompt", "0/1000", {330, 310}, {240, 60}, 32);
   m_CountTxtPrompt->GetNode()->SetActive(false);
-  m_BtnRndPrompt = ScreenLayout::AddButton(node, "BtnRndPrompt", "Random prompt", {-270, 265}, {360, 80});
+  m_BtnRndPrompt = ScreenLayout::AddButton(node, "BtnRndPrompt", "Random prompt", {-270, 310}, {360, 80});
 
   // Tab titles in a strip wider than the screen, the chip pages in a pager below them.
   RectTransform* tabs = engine::ui::CreateNode(node, "Tabs");
   tabs->SetSizeDelta({1080, 90});
-  tabs->SetAnchoredPosition({0, 160});
+  tabs->SetAnchoredPosition({0, 210});
   m_ContentTagTitle = tabs;
   engine::ui::ScrollRect* pages = engine::ui::CreateScrollView(node, "Pages");
-  pages->GetNode()->GetComponent<RectTransform>()->SetSizeDelta({1080, 330});
-  pages->GetNode()->GetComponent<RectTransform>()->SetAnchoredPosition({0, -60});
+  pages->GetNode()->GetComponent<RectTransform>()->SetSizeDelta({1080, 300});
+  pages->GetNode()->GetComponent<RectTransform>()->SetAnchoredPosition({0, 5});
   pages->vertical = false;
   m_ScrollSnapTagContent = pages->GetNode()->AddComponent<engine::ui::Pager>();
 
   RectTransform* shortBox = engine::ui::CreateNode(node, "Short");
   shortBox->SetSizeDelta({1000, 200});
-  shortBox->SetAnchoredPosition({0, -330});
+  shortBox->SetAnchoredPosition({0, -245});
   AddChipGrid(shortBox->GetNode());
   BuildChips(pages->Content()->GetNode(), tabs->GetNode(), shortBox->GetNode());
 
-  engine::ui::ScrollRect* styles = AddRow(node, "Styles", {0, -660}, {1080, 420}, 30);
+  engine::ui::ScrollRect* styles = AddRow(node, "Styles", {0, -570}, {1080, 410}, 30);
   m_ParentCards = styles->Content()->GetNode();
+  m_StyleTemplate = GirlFriendStyle::CreateTemplate(node);
+
+  PriceButton one = PriceButton::Add(node, "BtnGen1", "1 picture", {-250, -860}, {460, 160});
+  PriceButton two = PriceButton::Add(node, "BtnGen2", "2 pictures", {250, -860}, {460, 160});
+  m_BtnGen1 = one.button;
+  m_BtnGen2 = two.button;
+  m_panelCost1Pic = one.cost;
+  m_panelCost2Pic = two.cost;
 }
 
 // Tabs, pages and chips as the designer's table lists them; a missing table leaves none.
@@ -159,6 +173,12 @@ void ScreenNewGF2::Bind() {
       if (UIGroup* ui = Pool::Get<UIGroup>()) ui->ShowScreen(ui->ScreenStart());
     });
   if (m_BtnRndPrompt) SetEvent(m_BtnRndPrompt.Get(), [this] { RandomPrompt(false); });
+  if (m_BtnGen1) SetEvent(m_BtnGen1.Get(), [this] { GenerateOneImage(); });
+  if (m_BtnGen2) SetEvent(m_BtnGen2.Get(), [this] { GenerateMultiImage(); });
+  if (m_BtnEgo)
+    SetEvent(m_BtnEgo.Get(), [] {
+      if (UIGroup* ui = Pool::Get<UIGroup>()) ui->ShowScreen(ui->ScreenCharacteristicList());
+    });
   if (auto* name = m_InputName.Get()) {
     name->onSelect.AddListener([this](const std::string&) {
       if (m_ObjEditName) m_ObjEditName->SetActive(false);
@@ -200,6 +220,11 @@ void ScreenNewGF2::OnPageChanged(int page) {
   if (x && m_ContentTagTitle) engine::UiTweens::AnchorPosX(m_ContentTagTitle.Get(), *x, TITLE_STRIP_TWEEN);
 }
 
+void ScreenNewGF2::LocateScreen() {
+  ScreenUI::LocateScreen();
+  ScreenSwitch::HideOtherScreensOnShow(*this);
+}
+
 void ScreenNewGF2::Show() {
   ZEV::Game* game = Game();
   if (game) game->trackingGF = game->EmptyGF;
@@ -212,6 +237,8 @@ void ScreenNewGF2::Show() {
     m_ListPromptShort[i]->gameObject()->SetActive(CreationRules::IsShortChipShown(i));
   DrawPersona();
   RandomPrompt(true);
+  if (PanelCostView* cost = m_panelCost1Pic.Get()) cost->SetValue(PictureRequest::PriceEntry(1));
+  if (PanelCostView* cost = m_panelCost2Pic.Get()) cost->SetValue(PictureRequest::PriceEntry(2));
   if (UIGroup* ui = UI()) ui->ShowTab(ScreenMainBar::TabType::NewGF);
 }
 
@@ -225,7 +252,7 @@ void ScreenNewGF2::DrawPersona() {
 }
 
 void ScreenNewGF2::InitData(const StyleResponse& styles) {
-  GirlFriendStyle::RebuildCards(m_ListStyle, m_ParentCards.Get(), styles);
+  GirlFriendStyle::RebuildCards(m_ListStyle, m_StyleTemplate.Get(), m_ParentCards.Get(), styles);
   for (GirlFriendStyle* card : m_ListStyle) card->ChooseCard(card->StyleKey() == m_Style);
 }
 
@@ -309,6 +336,19 @@ bool ScreenNewGF2::CheckFillData() {
     if (ZEV::ToastGroup* toasts = ToastGroup(); toasts && toasts->Notify())
       toasts->Notify()->SetContent("Please fill all information!").Show();
   return filled;
+}
+
+}  // namespace ZEV
+
+namespace ZEV {
+
+void ScreenNewGF2::GenerateOneImage() { Generate(1); }
+
+void ScreenNewGF2::GenerateMultiImage() { Generate(2); }
+
+void ScreenNewGF2::Generate(int size) {
+  if (!CheckFillData()) return;
+  PictureRequest::GenerateNewGirlFriend(size, m_InputPrompt->GetText(), m_Style, m_InputName->GetText(), true, false);
 }
 
 }  // namespace ZEV

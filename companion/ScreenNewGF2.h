@@ -26,6 +26,7 @@ class Text;
 namespace ZEV {
 
 class GirlFriendStyle;
+class PanelCostView;
 class PromptSuggest;
 
 class ScreenNewGF2 : public ScreenUI {
@@ -35,6 +36,8 @@ public:
   static ScreenNewGF2* Create(engine::Node* parent);
 
   void Show() override;
+  // Showing this screen hides the other screens.
+  void LocateScreen() override;
   // With personas on, asks the backend for a persona for a new companion and keeps its key in
   // the run state when it comes (not waited for).
   static void DrawPersona();
@@ -51,6 +54,9 @@ public:
   void SetRandomPrompt(const PromptResponse::M_Data& suggestion);
   // The name, the prompt and the style are all filled; otherwise a toast and false.
   bool CheckFillData();
+  // The form checked, the price held: one or two pictures for her, then their result screen.
+  void GenerateOneImage();
+  void GenerateMultiImage();
 
   const std::string& Style() const { return m_Style; }
   const std::vector<GirlFriendStyle*>& ListStyle() const { return m_ListStyle; }
@@ -72,6 +78,7 @@ private:
   // The prompt rule: cut to the limit, then the counter.
   void OnPromptChanged(const std::string& text);
   void OnPageChanged(int page);
+  void Generate(int size);
 
   engine::Weak<engine::Node> m_ObjEditName;
   engine::Weak<engine::ui::InputField> m_InputName;
@@ -81,9 +88,15 @@ private:
   engine::Weak<engine::ui::RectTransform> m_ContentTagTitle;
   engine::Weak<engine::ui::Button> m_BtnBack;
   engine::Weak<engine::ui::Button> m_BtnRndPrompt;
+  engine::Weak<engine::ui::Button> m_BtnGen1;
+  engine::Weak<engine::ui::Button> m_BtnGen2;
+  engine::Weak<engine::ui::Button> m_BtnEgo;
+  engine::Weak<PanelCostView> m_panelCost1Pic;
+  engine::Weak<PanelCostView> m_panelCost2Pic;
+  engine::Weak<engine::Node> m_StyleTemplate;
   engine::Weak<engine::ui::Text> m_CountTxtPrompt;
   std::string m_Style;
-  std::vector<GirlFriendStyle*> m_ListStyle;  // children of m_ParentCards, which own them
+  std::vector<GirlFriendStyle*> m_ListStyle;  // copies of m_StyleTemplate from the node pool
   std::vector<PromptSuggest*> m_ListPromptSuggest;
   std::vector<PromptSuggest*> m_ListPromptShort;
   std::vector<engine::ui::Button*> m_ListBtnTag;

@@ -2,6 +2,7 @@
 
 #include "backend/NetworkGroup.h"
 #include "companion/CreationRules.h"
+#include "companion/PictureRequest.h"
 #include "companion/PopupListStyle.h"
 #include "companion/ScreenNewGF2.h"
 #include "core/GameConfig.h"
@@ -25,12 +26,14 @@
 #include "services/TrackingEvent/ClickRandomPrompts.h"
 #include "services/TrackingEvent/CountEditName.h"
 #include "services/TrackingEvent/CountRandomName.h"
+#include "home/ScreenSwitch.h"
 
 namespace ZEV {
 
 ScreenNewGirlFriend* ScreenNewGirlFriend::Create(engine::Node* parent) {
   auto* screen = ScreenLayout::CreateScreen<ScreenNewGirlFriend>(parent, "ScreenNewGirlFriend", "New companion");
   screen->Build();
+  screen->SetUp();
   return screen;
 }
 
@@ -49,20 +52,31 @@ void ScreenNewGirlFriend::Build() {
   if (auto* text = promptIF->TextComponent()) text->SetAlignment(engine::ui::TextAnchor::UpperLeft);
   countTxt = ScreenLayout::AddLabel(node, "CountTxtPrompt", "0/1000", {330, -110}, {240, 60}, 32);
   btnRndPrompt = ScreenLayout::AddButton(node, "BtnRndPrompt", "Random prompt", {-270, -110}, {360, 80});
+  btnGenOne = ScreenLayout::AddButton(node, "BtnGenOne", "1 picture", {-250, -860}, {460, 160});
+  btnGenMulti = ScreenLayout::AddButton(node, "BtnGenMulti", "2 pictures", {250, -860}, {460, 160});
+}
 
-  SetEvent(back, [] {
+void ScreenNewGirlFriend::SetUp() {
+  SetEvent(btnBack.Get(), [] {
     if (UIGroup* ui = Pool::Get<UIGroup>()) ui->ShowScreen(ui->ScreenStart());
   });
+  SetEvent(btnGenOne.Get(), [this] { GenerateOneImage(); });
+  SetEvent(btnGenMulti.Get(), [this] { GenerateMultiImage(); });
   SetEvent(btnRndName.Get(), [this] { RandomName(); });
   SetEvent(btnRndPrompt.Get(), [this] { RandomPromt(); });
   SetEvent(selectStyle.Get(), [this] { SelectStyleGF(); });
-  herNameIF->onEndEdit.AddListener([](const std::string&) {
+  if (herNameIF) herNameIF->onEndEdit.AddListener([](const std::string&) {
     TrackingEvent::CountEditName evt;
     if (ServicesController* hub = Services()) hub->PushEvent(evt);
   });
-  promptIF->onValueChanged.AddListener([this](const std::string& text) {
+  if (promptIF) promptIF->onValueChanged.AddListener([this](const std::string& text) {
     if (countTxt) countTxt->SetText(CreationRules::PromptCounter(text));
   });
+}
+
+void ScreenNewGirlFriend::LocateScreen() {
+  ScreenUI::LocateScreen();
+  ScreenSwitch::HideOtherScreensOnShow(*this);
 }
 
 void ScreenNewGirlFriend::Show() {
@@ -157,6 +171,16 @@ void ScreenNewGirlFriend::UpdateStyle() {
 bool ScreenNewGirlFriend::IsFillData() const {
   return herNameIF && promptIF && styleIF && !CreationRules::IsBlank(herNameIF->GetText()) &&
          !CreationRules::IsBlank(promptIF->GetText()) && !CreationRules::IsBlank(styleIF->GetText());
+}
+
+void ScreenNewGirlFriend::GenerateOneImage() { Generate(1); }
+
+void ScreenNewGirlFriend::GenerateMultiImage() { Generate(2); }
+
+// No price check on this form: the backend's answer decides.
+void ScreenNewGirlFriend::Generate(int size) {
+  if (!CheckFillData()) return;
+  PictureRequest::GenerateNewGirlFriend(size, promptIF->GetText(), m_Style, herNameIF->GetText(), false, true);
 }
 
 bool ScreenNewGirlFriend::CheckFillData() {

@@ -23,6 +23,8 @@ public:
   static ScreenNewGirlFriend* Create(engine::Node* parent);
 
   void Show() override;
+  // Showing this screen hides the other screens.
+  void LocateScreen() override;
   // With the run's random fill on and the form incomplete: a random name, then (without waiting)
   // the style named RANDOM_FILL_STYLE while the style field is blank, and a prompt while the
   // prompt is blank.
@@ -36,6 +38,9 @@ public:
   bool IsFillData() const;
   // IsFillData, or else a toast and false.
   bool CheckFillData();
+  // The form checked: one or two pictures for her, then their result screen.
+  void GenerateOneImage();
+  void GenerateMultiImage();
 
   const std::string& Style() const { return m_Style; }
   engine::ui::InputField* HerNameIF() const { return herNameIF.Get(); }
@@ -43,10 +48,17 @@ public:
   engine::ui::InputField* PromptIF() const { return promptIF.Get(); }
   engine::ui::Button* BtnRndName() const { return btnRndName.Get(); }
 
-private:
+protected:
+  // The widgets, then the bindings (which a variant extends), once.
   void Build();
+  virtual void SetUp();
+
+private:
+  void Generate(int size);
 
   engine::Weak<engine::ui::Button> btnBack;
+  engine::Weak<engine::ui::Button> btnGenOne;
+  engine::Weak<engine::ui::Button> btnGenMulti;
   engine::Weak<engine::ui::Button> btnRndName;
   engine::Weak<engine::ui::Button> btnRndPrompt;
   engine::Weak<engine::ui::Button> selectStyle;

@@ -45,7 +45,7 @@ public:
   static constexpr float SPACING = 24;
 
   // Pictures drawn in code: coin and energy in their own colours, the others white, for tinting.
-  enum class Icon { Coin, Energy, Back, Close, Settings, Send };
+  enum class Icon { Coin, Energy, Back, Close, Settings, Send, Star, Lock };
 
   // The pieces of a popup: a backdrop over the whole window, the body in the middle with its title
   // and close button, and the body's free area below the title.

@@ -73,6 +73,28 @@ void Send(ShapeRaster& paint) {
   paint.Paint(WHITE, [](Vec2 p) { return ShapeRaster::InPolygon(p, PLANE); });
 }
 
+// Five points: outer radius 60, inner 25, the first point up.
+void Star(ShapeRaster& paint) {
+  std::array<Vec2, 10> points{};
+  for (size_t i = 0; i < points.size(); ++i) {
+    const float r = i % 2 == 0 ? 60.0f : 25.0f;
+    const float angle = -3.14159265358979f / 2 + 3.14159265358979f / 5 * static_cast<float>(i);
+    points[i] = {CENTRE.x + r * std::cos(angle), CENTRE.y + r * std::sin(angle)};
+  }
+  paint.Paint(WHITE, [&points](Vec2 p) { return ShapeRaster::InPolygon(p, points); });
+}
+
+void Lock(ShapeRaster& paint) {
+  paint.Paint(WHITE, [](Vec2 p) {
+    const bool body = p.x >= 28 && p.x <= 100 && p.y >= 58 && p.y <= 114;
+    const Vec2 d = p - Vec2{64, 58};
+    const float r = std::sqrt(d.x * d.x + d.y * d.y);
+    const bool shackle = p.y <= 58 && r >= 18 && r <= 30;
+    const bool keyhole = ShapeRaster::InCircle(p, {64, 80}, 8) || (p.x >= 61 && p.x <= 67 && p.y >= 80 && p.y <= 98);
+    return (body && !keyhole) || shackle;
+  });
+}
+
 std::shared_ptr<engine::media::Sprite> Draw(ScreenLayout::Icon icon) {
   auto texture = std::make_shared<engine::media::Texture>(SIZE, SIZE);
   ShapeRaster paint(*texture);
@@ -84,6 +106,8 @@ std::shared_ptr<engine::media::Sprite> Draw(ScreenLayout::Icon icon) {
     case ScreenLayout::Icon::Close: Close(paint), name = "icon_close"; break;
     case ScreenLayout::Icon::Settings: Settings(paint), name = "icon_settings"; break;
     case ScreenLayout::Icon::Send: Send(paint), name = "icon_send"; break;
+    case ScreenLayout::Icon::Star: Star(paint), name = "icon_star"; break;
+    case ScreenLayout::Icon::Lock: Lock(paint), name = "icon_lock"; break;
   }
   texture->SetName(name);
   return engine::media::Sprite::Create(texture, name);
@@ -93,7 +117,7 @@ std::shared_ptr<engine::media::Sprite> Draw(ScreenLayout::Icon icon) {
 
 std::shared_ptr<engine::media::Sprite> ScreenLayout::IconSprite(Icon icon) {
   // Pictures never change once drawn, so one set serves the whole run.
-  static std::array<std::shared_ptr<engine::media::Sprite>, 6> s_Icons;
+  static std::array<std::shared_ptr<engine::media::Sprite>, 8> s_Icons;
   auto& slot = s_Icons[static_cast<size_t>(icon)];
   if (!slot) slot = Draw(icon);
   return slot;

@@ -8,6 +8,7 @@
 #include "backend/GetChatResponse.h"
 #include "backend/NetworkGroup.h"
 #include "chat/ScreenChat.h"
+#include "companion/CharacteristicLayout.h"
 #include "companion/ScreenGallery.h"
 #include "companion/ScreenGalleryV2.h"
 #include "core/DebugGroup.h"
@@ -136,6 +137,11 @@ ScreenMainMenu* ScreenMainMenu::Create(engine::Node* parent) {
   screen->notiStoryObj = AddBadge(node, "NotiStoryObj", {500, -420}, 44, &storyText);
   screen->notiStoryTxt = storyText;
 
+  // Her persona over the foot of her picture, clear of the save button.
+  CharacteristicLayout* persona = CharacteristicLayout::Create(node, {-110, PHOTO_Y - PHOTO_SIZE.y / 2 + 240}, {760, 400});
+  persona->gameObject()->SetActive(false);
+  screen->characteristicLayout = persona->gameObject();
+
   ScreenMainBar::Create(node);
   return screen;
 }
@@ -228,10 +234,16 @@ void ScreenMainMenu::Init(std::shared_ptr<GirlFriend> gf, const std::string& new
     if (NetworkGroup* network = Pool::Get<NetworkGroup>()) gf->storyGF = std::make_shared<StoryGF>(network->GetRndStoryGF());
 
   SetActive(btnImageInfo.Get(), game && game->isCheatImageInfo);
-  const bool showPersona = game && game->isHaveChatPersonalities && gf->personaKey >= 0;
+  // A persona the list does not hold yet shows no panel: the name stays instead.
+  const bool showPersona = game && game->isHaveChatPersonalities && gf->personaKey >= 0 &&
+                           CharacteristicLayout::FindPersona(gf->personaKey);
   SetActive(characteristicLayout.Get(), showPersona);
   SetActive(characteristicShadow.Get(), showPersona);
   if (game) game->tempPersona = gf->personaKey;
+  SetActive(nameTxt.Get(), !showPersona);
+  if (showPersona)
+    if (auto* persona = characteristicLayout ? characteristicLayout->GetComponent<CharacteristicLayout>() : nullptr)
+      persona->Init(0, false);
 
   EventController::RaiseEvent(EventList::SAVE_DATA);
   if (PanelDotCount* dots = panelDot.Get()) {
@@ -249,8 +261,8 @@ void ScreenMainMenu::Show() {
   CheckChat();
   CheckShowNotiStory();
   m_IsNeedLoadUpdate = false;
-  // The persona panel names her when there is one; otherwise the name must stay.
-  SetActive(nameTxt.Get(), !(game && game->isHaveChatPersonalities && characteristicLayout));
+  // The persona panel names her when it shows; otherwise the name must stay.
+  SetActive(nameTxt.Get(), !(characteristicLayout && characteristicLayout->ActiveSelf()));
 }
 
 int64_t ScreenMainMenu::CurrentBotID() const { return girlFriend ? girlFriend->id : -1; }

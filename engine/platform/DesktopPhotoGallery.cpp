@@ -77,6 +77,9 @@ void DesktopPhotoGallery::SaveImageToAlbum(const media::Texture& picture, const 
       });
 }
 
-void DesktopPhotoGallery::OpenAppSettings() { Log::Info("[photo album] no settings page on a desktop"); }
+void DesktopPhotoGallery::OpenAppSettings() {
+  ++m_SettingsOpened;
+  Log::Info("[photo album] no settings page on a desktop");
+}
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop photo album: a folder "Pictures/<album>" in the data folder. The permission is
-// always granted and the settings page is only logged. Encoding and the atomic write run on a
+// always granted; a desktop has no settings page, so opening it is logged and counted. Encoding and the atomic write run on a
 // worker thread of its own (made on the first save, joined by the destructor), so a save never
 // stalls a frame; the answer comes back through the main-thread dispatcher.
 #include <memory>
@@ -21,8 +21,11 @@ public:
   void SaveImageToAlbum(const media::Texture& picture, const std::string& album, const std::string& fileName,
                         std::function<void(bool saved, std::string where)> done) override;
   void OpenAppSettings() override;
+  // How often the settings page was asked for.
+  int SettingsOpenCount() const { return m_SettingsOpened; }
 
 private:
+  int m_SettingsOpened = 0;
   std::unique_ptr<Worker> m_Worker;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/kernel/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/IListViewDataSource.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/ListCellView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -254,6 +255,10 @@ void ListView::RefreshVisible(bool force) {
     }
     PlaceCell(*cell, i);
     m_Active.emplace_back(cell);
+    // The callback may reload the list; stop walking rows that are no longer this pass's.
+    Weak<ListView> self(this);
+    TellVisibility(*cell);
+    if (!self || m_Start != start || m_End != end) return;
   }
 }
 
@@ -276,6 +281,26 @@ void ListView::PlaceCell(ListCellView& cell, int dataIndex) {
     rect->SetSizeDelta({size, 0});
     rect->SetAnchoredPosition({start, 0});
   }
+  if (setsCellMinimumSize) SetCellMinimumSize(cell, size);
+}
+
+float ListView::CellSize(int dataIndex) const {
+  if (dataIndex < 0 || dataIndex >= NumberOfCells()) return 0;
+  return m_Sizes[static_cast<size_t>(dataIndex)];
+}
+
+void ListView::SetCellMinimumSize(ListCellView& cell, float size) const {
+  Node* node = cell.GetNode();
+  auto* element = node->GetComponent<LayoutElement>();
+  if (!element) element = node->AddComponent<LayoutElement>();
+  if (m_Direction == Direction::Vertical)
+    element->SetMinHeight(size);
+  else
+    element->SetMinWidth(size);
+}
+
+void ListView::TellVisibility(ListCellView& cell) {
+  if (onCellViewVisibilityChanged) onCellViewVisibilityChanged(cell);
 }
 
 void ListView::Park(ListCellView& cell) {
@@ -313,8 +338,30 @@ float ListView::TargetForDataIndex(int dataIndex, float scrollerOffset, float ce
 
 void ListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing, Ease tweenType,
                                float tweenTime, std::function<void()> onComplete) {
+  MoveTo(TargetForDataIndex(dataIndex, scrollerOffset, cellOffset, useSpacing), tweenType, tweenTime,
+         std::move(onComplete));
+}
+
+float ListView::CentredTarget(int dataIndex, float offset, bool useSpacing) const {
+  int count = NumberOfCells();
+  if (count == 0) return 0;
+  int row = std::clamp(dataIndex, 0, count - 1);
+  size_t i = static_cast<size_t>(row);
+  float lastStart = m_Starts.back();
+  float target = m_Starts[i] + offset + m_Sizes[i] / 2 - ViewportLength() / 2;
+  target = std::clamp(target, 0.0f, lastStart);
+  if (useSpacing) target = std::clamp(target - spacing, 0.0f, lastStart);
+  return target;
+}
+
+void ListView::JumpToDataIndexV2(int dataIndex, float /*cellSizeSelect*/, float offset, float /*cellOffset*/,
+                                 bool useSpacing, Ease tweenType, float tweenTime, std::function<void()> jumpComplete) {
+  MoveTo(CentredTarget(dataIndex, offset, useSpacing), tweenType, tweenTime, std::move(jumpComplete));
+}
+
+void ListView::MoveTo(float rawTarget, Ease tweenType, float tweenTime, std::function<void()> onComplete) {
   StopTween();
-  float target = std::clamp(TargetForDataIndex(dataIndex, scrollerOffset, cellOffset, useSpacing), 0.0f, ScrollSize());
+  float target = std::clamp(rawTarget, 0.0f, ScrollSize());
   if (tweenTime <= 0) {
     SetScrollPosition(target);
     if (onComplete) onComplete();

@@ -10,6 +10,12 @@
 // range is checked every LateUpdate (after the ScrollRect has moved the content) and on every
 // position change made here, so a steady frame makes no view and allocates nothing.
 //
+// A row view's node turns active when the list places it and inactive when it is parked; the
+// visibility callback hears of each view placed for a row that came into view (parking is seen
+// by the view itself, as its node's OnDisable). With setsCellMinimumSize each placed view
+// also gets a LayoutElement whose minimum along the axis is its row's length, so a layout under
+// the row cannot squeeze it.
+//
 // The data source is borrowed: when it is an engine object it is held weakly and checked before
 // every call; otherwise it must outlive the list or be cleared. Main thread only.
 #include <functional>
@@ -82,7 +88,25 @@ public:
   // jump or ReloadData replaces a running one (its onComplete does not run).
   void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0, bool useSpacing = true,
                        Ease tweenType = Ease::Linear, float tweenTime = 0, std::function<void()> onComplete = {});
+  // Centres row `dataIndex` in the viewport: target = start of the row + offset + half its
+  // length - half the viewport, clamped to 0 .. start of the last row; with useSpacing the
+  // spacing is taken off the target and the result clamped again to that range (and, as every
+  // move, to 0..ScrollSize()). cellSizeSelect and cellOffset are accepted for callers that pass
+  // them and do not move the target. Tweening and onComplete as in JumpToDataIndex.
+  void JumpToDataIndexV2(int dataIndex, float cellSizeSelect, float offset = 0, float cellOffset = 0,
+                         bool useSpacing = true, Ease tweenType = Ease::Linear, float tweenTime = 0,
+                         std::function<void()> jumpComplete = {});
+  // Where JumpToDataIndexV2 would put the scroll position (before the 0..ScrollSize() clamp).
+  float CentredTarget(int dataIndex, float offset, bool useSpacing) const;
   bool IsTweening() const { return m_Tween.IsActive(); }
+  // The row's length as the data source last gave it; 0 outside the rows.
+  float CellSize(int dataIndex) const;
+  // Gives the view a LayoutElement (when it has none) whose minimum along this list's axis is size.
+  void SetCellMinimumSize(ListCellView& cell, float size) const;
+
+  // Told when a row view is placed for a row that came into view (after PlaceCell).
+  std::function<void(ListCellView& cell)> onCellViewVisibilityChanged;
+  bool setsCellMinimumSize = false;
 
   float spacing = 0;
   float paddingStart = 0;
@@ -104,6 +128,8 @@ private:
   void Park(ListCellView& cell);
   void ParkAll();
   void StopTween();
+  void MoveTo(float target, Ease tweenType, float tweenTime, std::function<void()> onComplete);
+  void TellVisibility(ListCellView& cell);
 
   Direction m_Direction = Direction::Vertical;
   IListViewDataSource* m_Source = nullptr;

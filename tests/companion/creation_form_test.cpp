@@ -26,6 +26,7 @@
 #include "data/GirlFriend.h"
 #include "data/PlayerSecret.h"
 #include "engine/io/Utf8.h"
+#include "engine/kernel/NodePool.h"
 #include "engine/media/Texture.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
@@ -225,8 +226,13 @@ TEST_F(CreationFormTest, CardsAreRebuiltInOrderAndShowChoosesTheFirst) {
   EXPECT_FALSE(Card("comic")->IsChosen());
   Step();
   std::vector<GirlFriendStyle*> cards;
-  wizard->gameObject()->GetComponentsInChildren(cards, true);
+  engine::ui::FindNode(nullptr, std::string(WIZARD) + "/Styles/Content")->GetComponentsInChildren(cards, true);
   EXPECT_EQ(cards.size(), 2u);
+  // The old cards went back to the node pool and came out again: none was destroyed or made anew.
+  engine::Node* templ = engine::ui::FindNode(nullptr, std::string(WIZARD) + "/StyleTemplate");
+  ASSERT_TRUE(templ);
+  EXPECT_EQ(engine::NodePool::Of(*templ->GetScene()).CountMade(templ), 2);
+  EXPECT_EQ(engine::NodePool::Of(*templ->GetScene()).CountIdle(templ), 0);
 
   wizard->ClearFill();
   EXPECT_EQ(wizard->Style(), "");

@@ -7,6 +7,7 @@
 
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/IListViewDataSource.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/ListCellView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"
@@ -252,4 +253,75 @@ TEST_F(UiListViewTest, ADestroyedDataSourceOrViewIsDroppedWithoutACrash) {
   EXPECT_EQ(list->DataSource(), nullptr);
   list->ReloadData();
   EXPECT_EQ(list->NumberOfCells(), 0);
+}
+
+TEST_F(UiListViewTest, TheCentringJumpCentresARowAndClampsAtBothEnds) {
+  // A horizontal strip of 1000 with rows of 100 and 10 between them: row r starts at 110 r.
+  list->SetDirection(ListView::Direction::Horizontal);
+  list->GetNode()->GetComponent<RectTransform>()->SetSizeDelta({1000, 300});
+  rows.sizes.assign(20, 100);
+  Start();
+  list->ReloadData();
+  const float lastStart = list->CellStart(19);  // 2090
+  struct Case {
+    int row;
+    float offset;
+    bool useSpacing;
+    float target;  // before the move's 0..ScrollSize() clamp
+  };
+  const Case cases[] = {
+      {10, 0, false, 1100 + 50 - 500},  // its middle at the view's middle
+      {10, 0, true, 1100 + 50 - 500 - 10},
+      {10, 30, false, 1100 + 30 + 50 - 500},
+      {0, 0, true, 0},             // clamped at the start, spacing or not
+      {2, 0, false, 0},            // 220 + 50 - 500 < 0
+      {19, 0, false, 1640},             // 2090 + 50 - 500, inside
+      {19, 900, true, lastStart - 10},  // clamped at the start of the last row, less the spacing
+      {19, 2000, false, lastStart},
+      {40, 0, false, 1640},             // past the end: the last row
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(list->CentredTarget(c.row, c.offset, c.useSpacing), c.target, 0.01) << c.row << " " << c.offset;
+    list->JumpToDataIndexV2(c.row, 999, c.offset, 777, c.useSpacing);
+    EXPECT_NEAR(list->ScrollPosition(), std::min(c.target, list->ScrollSize()), 0.01) << c.row;
+  }
+  // The selected size and the cell offset never move it.
+  list->JumpToDataIndexV2(10, 120, 0, 0, false);
+  const float plain = list->ScrollPosition();
+  list->JumpToDataIndexV2(10, 1.2f, 0, 0.5f, false);
+  EXPECT_FLOAT_EQ(list->ScrollPosition(), plain);
+  bool done = false;
+  list->JumpToDataIndexV2(5, 0, 0, 0, true, engine::Ease::Linear, 0, [&] { done = true; });
+  EXPECT_TRUE(done) << "an immediate jump completes at once";
+}
+
+TEST_F(UiListViewTest, EachViewPlacedForARowInViewIsReportedOnceAndMayGetItsMinimumSize) {
+  std::vector<int> reported;
+  list->onCellViewVisibilityChanged = [&](ListCellView& cell) {
+    EXPECT_TRUE(cell.GetNode()->ActiveSelf());
+    reported.push_back(cell.dataIndex);
+  };
+  list->setsCellMinimumSize = true;
+  rows.sizes[3] = 250;
+  Start();
+  list->ReloadData();
+  // Rows start at 0, 110, 220, 330, then 590 (after the long one), 700, 810, 920; 8 at 1030 is out.
+  EXPECT_EQ(reported, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  reported.clear();
+  Frames(3);
+  EXPECT_TRUE(reported.empty()) << "a steady list reports nothing";
+  auto* third = list->GetCellViewAtDataIndex(3);
+  ASSERT_NE(third, nullptr);
+  auto* element = third->GetNode()->GetComponent<engine::ui::LayoutElement>();
+  ASSERT_NE(element, nullptr);
+  EXPECT_FLOAT_EQ(element->MinHeight(), 250);
+  EXPECT_FLOAT_EQ(list->CellSize(3), 250);
+  EXPECT_FLOAT_EQ(list->CellSize(-1), 0);
+  list->SetScrollPosition(110 * 20);
+  EXPECT_FALSE(reported.empty());
+  EXPECT_EQ(reported.front(), list->StartDataIndex());
+  // A horizontal list sets the width instead.
+  list->SetDirection(ListView::Direction::Horizontal);
+  list->SetCellMinimumSize(*third, 180);
+  EXPECT_FLOAT_EQ(element->MinWidth(), 180);
 }
