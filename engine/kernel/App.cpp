@@ -72,6 +72,7 @@ void App::Step(float realDt) {
   TickPhase(FramePhase::Draw, dt, udt);                      // 10
   m_Routines.TickEndOfFrame();
   m_Scene.DestroyPending();                                  // 11
+  Application::ReapOpeners();
 }
 
 void App::RunFrames(int frames, float dt) {

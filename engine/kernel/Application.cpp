@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
-#include <thread>
+#include <vector>
 
 #include "engine/io/Paths.h"
 #include "engine/kernel/App.h"
@@ -17,6 +17,13 @@ namespace engine {
 
 namespace {
 
+// Openers still running. They are reaped without waiting, once a frame, so no thread is left
+// behind and a slow opener never holds up the game; one still running at exit passes to init.
+std::vector<pid_t>& RunningOpeners() {
+  static std::vector<pid_t> s_Pids;
+  return s_Pids;
+}
+
 bool DesktopOpen(const std::string& url) {
   // Started directly with an argument vector: no shell ever sees the link.
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
@@ -26,10 +33,7 @@ bool DesktopOpen(const std::string& url) {
     Log::Warning("OpenURL: no desktop opener available");
     return false;
   }
-  std::thread([pid] {  // reaped off the main thread: the opener may stay running a while
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
+  RunningOpeners().push_back(pid);
   return true;
 }
 
@@ -66,6 +70,16 @@ bool Application::OpenURL(const std::string& url) {
     return false;
   }
   return Opener()(url);
+}
+
+size_t Application::ReapOpeners() {
+  auto& pids = RunningOpeners();
+  std::erase_if(pids, [](pid_t pid) {
+    int status = 0;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    return r == pid || r < 0;  // ended, or not ours to wait for any more
+  });
+  return pids.size();
 }
 
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {

@@ -1,5 +1,6 @@
 #pragma once
 // Facts about the running application, and the few things it can do to the outside world.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
   static bool IsSafeUrl(const std::string& url);
   // Tests (and headless runs) replace the opener; null restores the desktop one.
   static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+  // Collects openers that have ended (the App calls it once a frame; never blocks). Returns how
+  // many are still running. Main thread only, like OpenURL.
+  static size_t ReapOpeners();
 
 private:
   static inline std::string s_Version = "0.1.0";
