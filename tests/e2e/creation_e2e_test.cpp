@@ -51,6 +51,12 @@ constexpr const char* CREATE = "/api/girlfriend";
 bool Shown(const std::string& path) { return engine::ui::IsShown(nullptr, path); }
 std::string Text(const std::string& path) { return engine::ui::ShownText(nullptr, path).value_or(""); }
 
+// A start-screen card shows a long name in its overflow label instead of its name label.
+std::string CardName(const std::string& card) {
+  std::string name = Text(card + "/NameTxt");
+  return name.empty() ? Text(card + "/NameTxtOverflow") : name;
+}
+
 std::string ReadScript() {
   auto path = engine::Paths::FindAboveExecutable("tests/e2e/scripts/create_companion.txt");
   std::ifstream in(path);
@@ -177,13 +183,13 @@ TEST_F(CreationE2E, AFirstRunCreatesHerFromTheWizardAndHerCardStaysForTheNextRun
     // Her card on the start screen.
     ASSERT_TRUE(engine::ui::Click(nullptr, std::string(PROFILE) + "/BtnBack"));
     ASSERT_TRUE(s.RunUntil([] { return Shown("UI/ScreenStart"); }, 3));
-    EXPECT_EQ(Text("UI/ScreenStart/Scroller/Content/GF 0/GFCard1/GFCard/NameTxt"), herName);
+    EXPECT_EQ(CardName("UI/ScreenStart/Scroller/Content/GF 0/GFCard1/GFCard"), herName);
   }
 
   // The next run opens on the start screen, her card in place.
   sorrel_test::GameSession next(server.BaseUrl());
   ASSERT_TRUE(next.RunUntil([] { return Shown("UI/ScreenStart/Scroller/Content/GF 0/GFCard1/GFCard"); }, 15));
-  EXPECT_EQ(Text("UI/ScreenStart/Scroller/Content/GF 0/GFCard1/GFCard/NameTxt"), herName);
+  EXPECT_EQ(CardName("UI/ScreenStart/Scroller/Content/GF 0/GFCard1/GFCard"), herName);
   EXPECT_FALSE(Shown(WIZARD));
 }
 
