@@ -358,6 +358,7 @@ TEST_F(ScreenChatTest, PagingBackShowsWhatAFullRebuildShowsAndKeepsTheShownBubbl
   screen->chatUI->ClearChatItems();
   Step();
   EXPECT_TRUE(ShownList().empty()) << "a cleared list keeps nothing once the frame is over";
+  Settle();  // the emptied list sits at its top: let the page load that starts finish
 }
 
 TEST_F(ScreenChatTest, ARebuildWithFewerOrOtherRowsShowsOnlyThose) {
