@@ -1,7 +1,8 @@
 // The chat screen over a stored conversation of 10 or 1,000 messages of varied lengths, drawn
 // into the 540x960 offscreen picture: opening it (page load, rebuild, layout, first frame), a
 // steady frame while scrolling with every message paged in, and paging in the next 10 rows with 20
-// or 990 rows shown.
+// or 990 rows shown: store read, rebuild and layout with nothing drawn, and the same with the
+// frame drawn.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -41,15 +42,17 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr int64_t BOT = 1;
 
+enum class Drawn { Offscreen, Headless };
+
 struct World {
-  explicit World(int messages) {
+  explicit World(int messages, Drawn drawn = Drawn::Offscreen) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     engine::Log::SetEcho(false);
     ZEV::EventController::ResetStaticsForTests();
     ::BaseBehaviour::ResetStaticsForTests();
     ::Controllers::ClearAll();
     ZEV::Pool::ClearAll();
-    renderer = engine::SdlRenderer::CreateOffscreen(app);
+    if (drawn == Drawn::Offscreen) renderer = engine::SdlRenderer::CreateOffscreen(app);
     player = std::make_shared<ZEV::PlayerSecret>();
     game = std::make_shared<ZEV::Game>();
     ZEV::Pool::Set(player);
@@ -154,13 +157,20 @@ void BM_ScrollFrame(benchmark::State& state) {
   engine::ui::RectTransform* content = world.screen->chatContent.Get();
   const float top = world.screen->chatView->Size().y - content->Size().y;
   float y = 0, step = -7;
-  for (int i = 0; i < 30; ++i) world.app.Step(FRAME);
-  long allocations = 0, frames = 0;
-  for (auto _ : state) {
-    // Moving within the newest screenful keeps the list away from its top (no paging).
+  // Moving within the newest screenful keeps the list away from its top (no paging).
+  auto scroll = [&] {
     y += step;
     if (y < std::max(top, -600.0f) || y > 0) step = -step;
     content->SetAnchoredPosition({0, y});
+  };
+  // One sweep down and back first: every row the range shows has been drawn once.
+  for (int i = 0; i < 200; ++i) {
+    scroll();
+    world.app.Step(FRAME);
+  }
+  long allocations = 0, frames = 0;
+  for (auto _ : state) {
+    scroll();
     const long before = bench_support::AllocationCount();
     world.app.Step(FRAME);
     allocations += bench_support::AllocationCount() - before;
@@ -171,9 +181,9 @@ void BM_ScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_PageInTen(benchmark::State& state) {
+void PageInTen(benchmark::State& state, Drawn drawn) {
   const int shown = static_cast<int>(state.range(0));
-  World world(1000);
+  World world(1000, drawn);
   world.Open();
   for (auto _ : state) {
     state.PauseTiming();
@@ -183,7 +193,10 @@ void BM_PageInTen(benchmark::State& state) {
   }
   state.counters["shown_after"] = static_cast<double>(shown + 10);
 }
+void BM_PageInTen(benchmark::State& state) { PageInTen(state, Drawn::Headless); }
+void BM_PageInTenDrawn(benchmark::State& state) { PageInTen(state, Drawn::Offscreen); }
 BENCHMARK(BM_PageInTen)->Arg(20)->Arg(990)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PageInTenDrawn)->Arg(20)->Arg(990)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

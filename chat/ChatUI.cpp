@@ -24,6 +24,10 @@ namespace {
 using engine::Vec2;
 using engine::ui::RectTransform;
 
+// How far a row draws beyond its holder (the reaction's burst around its corner), canvas units:
+// rows further out of view than this are not drawn.
+constexpr float CULL_MARGIN = 100;
+
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
 
 std::string Trimmed(std::string_view text) {
@@ -131,6 +135,7 @@ engine::Node* ChatUI::NewHolder() {
                                                  "LayoutObject-" + std::to_string(chatItems.size()));
   holder->SetAnchoredPosition({0, 0});
   holder->SetLocalScale({1, 1});
+  holder->SetClipCullMargin(CULL_MARGIN);
   holder->GetNode()->AddComponent<engine::ui::LayoutElement>();
   return holder->GetNode();
 }
@@ -148,13 +153,41 @@ void ChatUI::SetFace(engine::Node* bubble, const std::shared_ptr<engine::media::
   if (auto* image = node ? node->GetComponent<engine::ui::Image>() : nullptr) image->SetSprite(face);
 }
 
+void ChatUI::PrepareBubble(ZEV::MessageUI* ui, bool isRight) {
+  if (engine::ui::Image* box = ui->messageBox.Get()) box->SetEnabled(true);
+  if (engine::ui::Text* label = ui->txt.Get()) label->GetNode()->SetActive(true);
+  if (engine::ui::Image* gift = ui->giftImage.Get()) gift->GetNode()->SetActive(false);
+  if (leftFaceSprite) SetFace(ui->GetNode(), isRight ? rightFaceSprite : leftFaceSprite);
+  if (RectTransform* rect = ui->rectChat.Get()) rect->SetLocalScale({1, 1});
+}
+
 ZEV::MessageUI* ChatUI::AddChatMessage(const std::string& text, enumChatMessageType type) {
+  return AddTextBubble(text, type, {});
+}
+
+ZEV::MessageUI* ChatUI::AddTextBubble(const std::string& text, enumChatMessageType type,
+                                      const ChatItem::Source& source) {
   const BubbleTemplate* make = TemplateFor(type);
   if (!make) return nullptr;
   const bool isRight = type == enumChatMessageType::MessageRight;
   if (isRight)
     if (ZEV::ReactMessagePanel* bar = reactMsg.Get()) bar->Hide();
   CheckTimeTag();
+  const auto itemType = isRight ? ChatItem::enumChatItemType::RightChatMessage : ChatItem::enumChatItemType::LeftChatMessage;
+
+  if (ChatItem* kept = TakeKept(source, text, itemType)) {
+    // The same row showing the same text: its bubble is sized already.
+    ZEV::MessageUI* ui = kept->messageUI.Get();
+    PrepareBubble(ui, isRight);
+    prevText = ui->txt;
+    const float h = kept->rectHeight;
+    if (!isRight) FollowWithBar(kept->layoutObj.Get());
+    contentHeight += h;
+    AddReactMgsHeight();
+    CalcContentHeight();
+    PlaySound(type);
+    return ui;
+  }
 
   engine::Node* holder = NewHolder();
   ZEV::MessageUI* ui = (*make)(holder);
@@ -162,10 +195,8 @@ ZEV::MessageUI* ChatUI::AddChatMessage(const std::string& text, enumChatMessageT
     holder->Destroy();
     return nullptr;
   }
-  if (engine::ui::Image* box = ui->messageBox.Get()) box->SetEnabled(true);
-  if (engine::ui::Text* label = ui->txt.Get()) label->GetNode()->SetActive(true);
-  if (engine::ui::Image* gift = ui->giftImage.Get()) gift->GetNode()->SetActive(false);
-  if (leftFaceSprite) SetFace(ui->GetNode(), isRight ? rightFaceSprite : leftFaceSprite);
+  PlaceBeforeKept(holder);
+  PrepareBubble(ui, isRight);
 
   RectTransform* rect = ui->rectChat.Get();
   if (engine::ui::Text* label = ui->txt.Get(); label && rect) {
@@ -196,14 +227,13 @@ ZEV::MessageUI* ChatUI::AddChatMessage(const std::string& text, enumChatMessageT
   item.layoutObj = holder;
   item.messageUI = ui;
   item.rectHeight = h;
-  item.itemType = isRight ? ChatItem::enumChatItemType::RightChatMessage : ChatItem::enumChatItemType::LeftChatMessage;
+  item.itemType = itemType;
+  item.source = source;
   chatItems.push_back(std::move(item));
-  if (!isRight)
-    if (ZEV::ReactMessagePanel* bar = reactMsg.Get()) bar->GetNode()->SetAsLastSibling();
+  if (!isRight) FollowWithBar(holder);
 
   contentHeight += h;
   AddReactMgsHeight();
-  if (rect) rect->SetLocalScale({1, 1});
   CalcContentHeight();
   PlaySound(type);
   return ui;
@@ -215,7 +245,12 @@ ZEV::MessageUI* ChatUI::AddChatMessage(const std::shared_ptr<ZEV::ChatMessageInf
 
 ZEV::MessageUI* ChatUI::AddChatMessage(const std::shared_ptr<ZEV::ChatMessageInfo>& row, const std::string& shownText) {
   if (!row) return nullptr;
-  ZEV::MessageUI* ui = AddChatMessage(shownText, GetChatMessageType(*row));
+  ChatItem::Source source;
+  source.kind = ChatItem::Source::Kind::Row;
+  source.botId = row->botId;
+  source.rowId = row->id;
+  if (leftFaceSprite) source.face = row->isUser ? rightFaceSprite : leftFaceSprite;
+  ZEV::MessageUI* ui = AddTextBubble(shownText, GetChatMessageType(*row), source);
   if (!ui) return nullptr;
   ui->chatMessageInfo = row;
   ui->SetStatus(row->Status());
@@ -224,13 +259,31 @@ ZEV::MessageUI* ChatUI::AddChatMessage(const std::shared_ptr<ZEV::ChatMessageInf
   return ui;
 }
 
-void ChatUI::AddTag(const TagTemplate& make, std::string name, const char* label, const std::string& text) {
+void ChatUI::AddTag(const TagTemplate& make, std::string name, const char* label, const std::string& text,
+                    ChatItem::Source::Kind kind) {
   if (!make) return;
+  ChatItem::Source source;
+  source.kind = kind;
+  if (ChatItem* kept = TakeKept(source, text, ChatItem::enumChatItemType::DateTimeTag)) {
+    engine::Node* tag = kept->gameObject.Get();
+    if (kept->text != text) {
+      kept->text = text;
+      if (engine::Node* labelNode = tag->Find(label))
+        if (auto* shown = labelNode->GetComponent<engine::ui::Text>()) shown->SetText(text);
+    }
+    if (tag->Name() != name) tag->SetName(std::move(name));
+    const auto* rect = tag->GetComponent<RectTransform>();
+    contentHeight += rect ? rect->Size().y : 0;
+    CalcContentHeight();
+    return;
+  }
   RectTransform* content = contentTransform.Get();
   engine::Node* tag = make(content ? content->GetNode() : GetNode());
   if (!tag) return;
+  PlaceBeforeKept(tag);
   tag->SetName(std::move(name));
   auto* rect = tag->GetComponent<RectTransform>();
+  if (rect) rect->SetClipCullMargin(CULL_MARGIN);
   const float t = rect ? rect->Size().y : 0;
   SetHolderHeight(tag, rect ? rect->SizeDelta().x : 0, t);
   ChatItem item;
@@ -238,6 +291,7 @@ void ChatUI::AddTag(const TagTemplate& make, std::string name, const char* label
   item.text = text;
   item.time = engine::DateTime::Now();
   item.itemType = ChatItem::enumChatItemType::DateTimeTag;
+  item.source = source;
   chatItems.push_back(std::move(item));
   if (engine::Node* labelNode = tag->Find(label))
     if (auto* shown = labelNode->GetComponent<engine::ui::Text>()) shown->SetText(text);
@@ -247,10 +301,12 @@ void ChatUI::AddTag(const TagTemplate& make, std::string name, const char* label
 
 void ChatUI::AddDateTimeTag() {
   const std::string text = HourMinute(engine::DateTime::Now());
-  AddTag(dateTimeTag, "DateTime " + text, "DateTimeText", text);
+  AddTag(dateTimeTag, "DateTime " + text, "DateTimeText", text, ChatItem::Source::Kind::TimeTag);
 }
 
-void ChatUI::AddNoticeTag(const std::string& text) { AddTag(noticeTag, "NoticeTag", "NoticeText", text); }
+void ChatUI::AddNoticeTag(const std::string& text) {
+  AddTag(noticeTag, "NoticeTag", "NoticeText", text, ChatItem::Source::Kind::NoticeTag);
+}
 
 void ChatUI::AddChatImage(const std::shared_ptr<engine::media::Sprite>& sprite, enumChatMessageType type) {
   const BubbleTemplate* make = TemplateFor(type);
@@ -258,6 +314,7 @@ void ChatUI::AddChatImage(const std::shared_ptr<engine::media::Sprite>& sprite, 
   const bool isRight = type == enumChatMessageType::MessageRight;
   CheckTimeTag();
   engine::Node* holder = NewHolder();
+  PlaceBeforeKept(holder);
   ZEV::MessageUI* ui = (*make)(holder);
   RectTransform* rect = ui ? ui->rectChat.Get() : nullptr;
   engine::Node* box = ui ? ui->GetNode()->Find("MessageBox") : nullptr;
@@ -314,9 +371,19 @@ void ChatUI::AddChatImage(const std::shared_ptr<engine::media::Sprite>& sprite, 
 }
 
 void ChatUI::ClearChatItems() {
-  for (const ChatItem& item : chatItems) {
+  FinishReuse();
+  // What a rebuild can show again stays (out of chatItems) until it is over; the rest goes now.
+  m_Kept.clear();
+  m_KeptNext = 0;
+  for (ChatItem& item : chatItems) {
     engine::Node* node = item.layoutObj ? item.layoutObj.Get() : item.gameObject.Get();
-    if (!node) continue;
+    if (!node || node->IsDestroyed()) continue;
+    const bool keep = item.source.kind != ChatItem::Source::Kind::None && item.gameObject &&
+                      (item.source.kind != ChatItem::Source::Kind::Row || (item.messageUI && item.layoutObj));
+    if (keep) {
+      m_Kept.push_back(std::move(item));
+      continue;
+    }
     node->SetActive(false);
     node->Destroy();
   }
@@ -326,6 +393,107 @@ void ChatUI::ClearChatItems() {
   m_IsAddReactHeight = false;
   InstallContent();
 }
+
+namespace {
+
+bool SameFace(const std::weak_ptr<const engine::media::Sprite>& a, const std::weak_ptr<const engine::media::Sprite>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+
+bool Shows(const ChatItem& kept, const ChatItem::Source& source, std::string_view text, ChatItem::enumChatItemType type) {
+  using Kind = ChatItem::Source::Kind;
+  if (kept.source.kind != source.kind || kept.itemType != type || !kept.gameObject) return false;
+  switch (source.kind) {
+    case Kind::Row:
+      return source.rowId > 0 && kept.source.rowId == source.rowId && kept.source.botId == source.botId &&
+             SameFace(kept.source.face, source.face) && kept.text == text && kept.messageUI && kept.layoutObj;
+    case Kind::TimeTag: return true;  // it takes the new time
+    case Kind::NoticeTag: return kept.text == text;
+    case Kind::None: return false;
+  }
+  return false;
+}
+
+engine::Node* TopNode(const ChatItem& item) { return item.layoutObj ? item.layoutObj.Get() : item.gameObject.Get(); }
+
+}  // namespace
+
+ChatItem* ChatUI::TakeKept(const ChatItem::Source& source, std::string_view text, ChatItem::enumChatItemType type) {
+  if (!HasKept() || source.kind == ChatItem::Source::Kind::None) return nullptr;
+  const size_t end = source.kind == ChatItem::Source::Kind::Row ? m_Kept.size()
+                                                                  : std::min(m_Kept.size(), m_KeptNext + KEPT_TAG_LOOKAHEAD);
+  for (size_t j = m_KeptNext; j < end; ++j) {
+    if (!Shows(m_Kept[j], source, text, type)) continue;
+    DropKept(m_KeptNext, j);
+    m_KeptNext = j + 1;
+    ChatItem& item = chatItems.emplace_back(std::move(m_Kept[j]));
+    item.time = engine::DateTime::Now();
+    if (engine::Node* holder = item.layoutObj.Get()) {
+      // Holders are named by their place in the list, as if made now.
+      char name[40];
+      std::snprintf(name, sizeof name, "LayoutObject-%zu", chatItems.size() - 1);
+      if (holder->Name() != name) holder->SetName(name);
+    }
+    if (!HasKept()) EndReuse();
+    return &item;
+  }
+  // Another companion's rows: nothing kept will be shown again.
+  const ChatItem& next = m_Kept[m_KeptNext];
+  if (source.kind == ChatItem::Source::Kind::Row && next.source.kind == ChatItem::Source::Kind::Row &&
+      next.source.botId != source.botId)
+    FinishReuse();
+  return nullptr;
+}
+
+void ChatUI::PlaceBeforeKept(engine::Node* node) {
+  for (size_t i = m_KeptNext; i < m_Kept.size(); ++i)
+    if (const engine::Node* next = TopNode(m_Kept[i]); next && !next->IsDestroyed()) {
+      node->SetSiblingIndex(next->SiblingIndex());
+      return;
+    }
+}
+
+void ChatUI::DropKept(size_t from, size_t to) {
+  for (size_t i = from; i < to && i < m_Kept.size(); ++i)
+    if (engine::Node* node = TopNode(m_Kept[i])) {
+      node->SetActive(false);
+      node->Destroy();
+    }
+}
+
+void ChatUI::FinishReuse() {
+  DropKept(m_KeptNext, m_Kept.size());
+  EndReuse();
+}
+
+void ChatUI::EndReuse() {
+  m_Kept.clear();
+  m_KeptNext = 0;
+  engine::Node* after = m_BarAfter.Get();
+  m_BarAfter = nullptr;
+  ZEV::ReactMessagePanel* bar = reactMsg.Get();
+  if (!after || !bar || after->Parent() != bar->GetNode()->Parent()) return;
+  const int at = after->SiblingIndex();
+  bar->GetNode()->SetSiblingIndex(bar->GetNode()->SiblingIndex() < at ? at : at + 1);
+}
+
+void ChatUI::FollowWithBar(engine::Node* holder) {
+  ZEV::ReactMessagePanel* bar = reactMsg.Get();
+  if (!bar) return;
+  // While kept items are still to come the bar's place is not the end yet.
+  if (HasKept()) {
+    m_BarAfter = holder;
+    return;
+  }
+  m_BarAfter = nullptr;
+  bar->GetNode()->SetAsLastSibling();
+}
+
+void ChatUI::LateUpdate() {
+  if (!m_Kept.empty() || m_BarAfter) FinishReuse();
+}
+
+void ChatUI::OnDisable() { FinishReuse(); }
 
 void ChatUI::RemoveChatItem(const ChatItem& item) {
   auto it = std::find_if(chatItems.begin(), chatItems.end(),
@@ -365,6 +533,7 @@ void ChatUI::PlaySound(enumChatMessageType type) {
 }
 
 void ChatUI::SetScrollToBottom() {
+  FinishReuse();
   ForceUpdateLayoutChat();
   CalcContentHeight();
 }

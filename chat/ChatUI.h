@@ -11,6 +11,12 @@
 // minute has passed since the last one (a clear starts from midnight, so a rebuild stamps one tag
 // with the time of the rebuild). Each side plays its sound on the list's audio source.
 //
+// A clear keeps the bubbles of stored rows and the tags aside: the rebuild that follows takes back,
+// in order, every one it shows again with the same text (renamed to its new place) and builds
+// only the others, placed before the kept ones, so paging back builds just the older rows. What
+// the rebuild does not take is destroyed when it is over (scrolling to the bottom, the end of the
+// frame, a hide or the next clear); until then it stays out of chatItems.
+//
 // Main thread only, except subscribing to the two events, which is safe from any thread.
 #include <functional>
 #include <memory>
@@ -136,8 +142,33 @@ public:
 
   engine::ui::RectTransform* rootTransform();
 
+protected:
+  void LateUpdate() override;
+  void OnDisable() override;
+
 private:
+  // A kept tag further on than this is not looked for (a rebuild stamps one time tag, at its top);
+  // a row's bubble is looked for among all kept items.
+  static constexpr size_t KEPT_TAG_LOOKAHEAD = 4;
+
   float ViewHeight() const;
+  // A text bubble; one the rebuild may keep when source says what it shows.
+  ZEV::MessageUI* AddTextBubble(const std::string& text, enumChatMessageType type, const ChatItem::Source& source);
+  // The kept item showing the same (skipped kept items are destroyed), moved to the end of
+  // chatItems; null when there is none.
+  ChatItem* TakeKept(const ChatItem::Source& source, std::string_view text, ChatItem::enumChatItemType type);
+  bool HasKept() const { return m_KeptNext < m_Kept.size(); }
+  // Moves a node made during a rebuild before the kept items still to come.
+  void PlaceBeforeKept(engine::Node* node);
+  // Destroys the kept items [from, to).
+  void DropKept(size_t from, size_t to);
+  // Destroys what the rebuild did not take and puts the reaction bar where it belongs.
+  void FinishReuse();
+  void EndReuse();
+  // The reaction bar follows the newest companion bubble.
+  void FollowWithBar(engine::Node* holder);
+  // Sets the state a bubble starts with, which a kept bubble takes again.
+  void PrepareBubble(ZEV::MessageUI* ui, bool isRight);
   // Adds the reaction bar's height once after each clear.
   void AddReactMgsHeight();
   void PlaySound(enumChatMessageType type);
@@ -147,9 +178,13 @@ private:
   engine::Node* NewHolder();
   // Sizes the holder's place in the stack to height h.
   static void SetHolderHeight(engine::Node* holder, float width, float height);
-  void AddTag(const TagTemplate& make, std::string name, const char* label, const std::string& text);
+  void AddTag(const TagTemplate& make, std::string name, const char* label, const std::string& text,
+              ChatItem::Source::Kind kind);
   static void SetFace(engine::Node* bubble, const std::shared_ptr<engine::media::Sprite>& face);
   const BubbleTemplate* TemplateFor(enumChatMessageType type) const;
 
   engine::Weak<engine::ui::RectTransform> m_rootTransform;
+  std::vector<ChatItem> m_Kept;  // items of the last clear, in order; taken from m_KeptNext on
+  size_t m_KeptNext = 0;
+  engine::Weak<engine::Node> m_BarAfter;  // where the reaction bar goes once the rebuild is over
 };

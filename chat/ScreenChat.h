@@ -92,7 +92,7 @@ public:
   // single-precision floats, truncated towards zero.
   static int GetRelativeKeyboardHeight(const engine::ui::RectTransform* rect, int keyboardHeight);
   static int GetRelativeKeyboardHeight(float screenHeight, float rectHeight, int keyboardHeight);
-  // Lifts both bars (and the strip below them) by relativeHeight units.
+  // Lifts both bars (and the strip below them) by relativeHeight units above the banner area.
   void SetInputFieldPos(int relativeHeight);
   // Recomputes the bottom bar's height for the layout in use.
   void ResizeChat();
@@ -140,6 +140,9 @@ public:
   engine::Weak<ChatUI> chatUI;
   engine::Weak<engine::Node> normalChatObj, chatSuggestionObj, chatStoryObj;
   engine::Weak<engine::ui::RectTransform> bottomInput, bottomSuggestion, bottomNotchIp;
+  // Where the banner advert covers the bottom edge: the column, the bars and story mode's area
+  // stand on it.
+  engine::Weak<engine::ui::RectTransform> bannerArea;
   engine::Weak<engine::ui::LayoutElement> botChat;
   engine::Weak<engine::Node> botThinkingObj;
   engine::Weak<StoryOption> SA_Option, HS_Option;
@@ -185,6 +188,10 @@ private:
   engine::Routine IE_SaveStatusChat();
   void FlushStatusSave();
   void OnChatScrolled();
+  // The banner area's height, 0 while it is hidden.
+  float BannerInset() const;
+  // Puts the column, the bars (lifted by the keyboard) and story mode's area on the banner area.
+  void PlaceBottomAreas();
   void ShowCompanionPicture();
   void ShowPicture(const std::shared_ptr<engine::media::Texture>& texture);
   void ShowChatCost();

@@ -1,5 +1,7 @@
 // The chat screen's bottom bar: its height in the layout in use, and its lift above the on-screen
 // keyboard.
+#include <algorithm>
+
 #include "chat/ChatUI.h"
 #include "chat/ScreenChat.h"
 #include "chat/StoryMode.h"
@@ -38,16 +40,33 @@ void ScreenChat::OnKeyboardHeightChanged(int keyboardHeight) {
 }
 
 void ScreenChat::SetInputFieldPos(int relativeHeight) {
-  const auto y = static_cast<float>(relativeHeight);
+  m_KeyBoardRelativeHeight = relativeHeight;
+  PlaceBottomAreas();
+  if (engine::ui::LayoutElement* spacer = botChat.Get())
+    spacer->SetMinHeight(m_BottomChatSize + static_cast<float>(relativeHeight));
+  if (ChatUI* list = chatUI.Get()) list->SetScrollToBottom();
+}
+
+float ScreenChat::BannerInset() const {
+  const engine::ui::RectTransform* area = bannerArea.Get();
+  return area && area->GetNode()->ActiveSelf() ? std::max(0.0f, area->Size().y) : 0.0f;
+}
+
+void ScreenChat::PlaceBottomAreas() {
+  // The banner covers the bottom edge: everything that would sit on that edge sits on the banner's
+  // area instead, and the keyboard lift counts from there.
+  const float inset = BannerInset();
+  const float y = inset + static_cast<float>(m_KeyBoardRelativeHeight);
   for (engine::ui::RectTransform* bar : {bottomInput.Get(), bottomSuggestion.Get()})
     if (bar) bar->SetAnchoredPosition({bar->AnchoredPosition().x, y});
   if (engine::ui::RectTransform* strip = bottomNotchIp.Get()) {
     const engine::ui::RectTransform* suggestion = bottomSuggestion.Get();
     strip->SetAnchoredPosition({strip->AnchoredPosition().x, suggestion ? suggestion->AnchoredPosition().y : y});
   }
-  if (engine::ui::LayoutElement* spacer = botChat.Get()) spacer->SetMinHeight(m_BottomChatSize + y);
-  m_KeyBoardRelativeHeight = relativeHeight;
-  if (ChatUI* list = chatUI.Get()) list->SetScrollToBottom();
+  if (engine::Node* story = chatStoryObj.Get())
+    if (auto* rect = story->GetComponent<engine::ui::RectTransform>())
+      rect->SetAnchoredPosition({rect->AnchoredPosition().x, inset});
+  if (engine::ui::RectTransform* column = layout.Get()) column->SetOffsetMin({column->OffsetMin().x, inset});
 }
 
 void ScreenChat::ResizeChat() {

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "services/BannerAdsUI.h"
 
 namespace ZEV {
 
@@ -187,6 +188,19 @@ ScreenChat* ScreenChat::Create(engine::Node* parent) {
   Place(profile->GetRectTransform(), {1, 0.5f}, {1, 0.5f}, {-30, 0}, {130, 130});
   screen->btnProfile = profile;
   profileHeader->SetActive(false);
+
+  // The banner advert's place along the bottom edge, empty until the banner's height is known; the
+  // column and the bottom areas stand on it.
+  RectTransform* banner = BottomStrip(node, "BannerArea", 0);
+  engine::ui::Image* bannerBack = banner->GetNode()->AddComponent<engine::ui::Image>();
+  bannerBack->SetColor(ScreenLayout::PANEL);
+  bannerBack->raycastTarget = false;
+  auto* bannerSize = banner->GetNode()->AddComponent<BannerAdsUI>();
+  engine::Weak<ScreenChat> owner(screen);
+  bannerSize->onSizeChanged = [owner](float) {
+    if (ScreenChat* chat = owner.Get()) chat->PlaceBottomAreas();
+  };
+  screen->bannerArea = banner;
 
   // The strip under the bars (the phone's notch area), then the three bottom areas.
   RectTransform* notch = BottomStrip(node, "BottomNotch", NOTCH_HEIGHT);

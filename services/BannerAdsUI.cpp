@@ -11,6 +11,7 @@ void BannerAdsUI::SetSize(float size) {
   const float v = std::clamp(offset + size, MIN_SIZE, MAX_SIZE);
   if (auto* rect = SingleGet<engine::ui::RectTransform>()) rect->SetSizeDelta({rect->SizeDelta().x, v});
   if (auto* layout = SingleGet<engine::ui::LayoutElement>()) layout->SetMinHeight(v);
+  if (onSizeChanged) onSizeChanged(v);
 }
 
 }  // namespace ZEV

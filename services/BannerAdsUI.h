@@ -1,7 +1,10 @@
 #pragma once
 // Marks a part of a layout that the banner covers: when the banner's height is known, the area
 // takes it (plus its own offset), kept between 100 and 400 canvas units, as its rectangle's height
-// and its layout minimum height, whichever of the two it has.
+// and its layout minimum height, whichever of the two it has. A screen that places things on the
+// area by hand listens for the new height.
+#include <functional>
+
 #include "core/BaseBehaviour.h"
 
 namespace ZEV {
@@ -12,6 +15,7 @@ public:
   static constexpr float MAX_SIZE = 400;
 
   float offset = 0;  // added to the banner's height, per area
+  std::function<void(float height)> onSizeChanged;  // after each SetSize, with the area's height
 
   void SetSize(float size);
 };

@@ -93,6 +93,12 @@ public:
   void SetAsFirstSibling();
   void SetSiblingIndex(int index);
 
+  // Declares that the node and its subtree draw inside its rectangle grown by margin canvas units
+  // on every side, so the draw walk skips the subtree while its clip hides all of that (a long
+  // list's rows scrolled out of view). A negative margin, the default, never skips.
+  void SetClipCullMargin(float margin) { m_ClipCullMargin = margin; }
+  float ClipCullMargin() const { return m_ClipCullMargin; }
+
   // Asks the frame's layout pass to re-fit the subtree this node belongs to.
   void MarkLayoutDirty();
 
@@ -116,6 +122,7 @@ public:
 private:
   Vec2 ParentSize() const;
 
+  float m_ClipCullMargin = -1;
   mutable UiComponents m_Components;
   mutable std::shared_ptr<ObjectToken> m_ParentToken;
   mutable Weak<RectTransform> m_ParentRect;

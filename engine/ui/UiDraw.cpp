@@ -31,6 +31,12 @@ void Walk(const Node& node, const Canvas& canvas, const WalkState& parent, DrawL
   ctx.alpha = parent.alpha;
   ctx.clipped = parent.clipped;
   ctx.clip = parent.clip;
+  if (const float margin = rect->ClipCullMargin(); ctx.clipped && margin >= 0) {
+    DrawItem reach;
+    ctx.Place(reach, {ctx.rect.x - margin, ctx.rect.y - margin, ctx.rect.width + 2 * margin, ctx.rect.height + 2 * margin});
+    const Rect seen = Rect::Intersect(reach.rect, ctx.clip);
+    if (seen.width <= 0 || seen.height <= 0) return;
+  }
 
   const UiComponents& parts = rect->Components();
   if (const CanvasGroup* group = parts.group; group && group->Enabled() && !group->IsDestroyed())

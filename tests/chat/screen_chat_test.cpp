@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,7 +25,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "home/ScreenStart.h"
+#include "services/BannerAdsUI.h"
 
 namespace chat_test {
 namespace {
@@ -88,6 +91,58 @@ public:
           out.push_back(bubble->messageStatus->status);
     return out;
   }
+
+  // One child of the list's content as it is drawn: its name, place in the stack, what it reads
+  // and, for a player bubble, its badge.
+  struct ShownNode {
+    std::string name, text;
+    bool active = true;
+    float top = 0, height = 0;
+    ZEV::MsgStatus badge = ZEV::MsgStatus::None;
+    bool resend = false;
+    bool operator==(const ShownNode&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const ShownNode& n) {
+      return out << n.name << (n.active ? "" : " (hidden)") << " '" << n.text << "' at " << n.top << " h " << n.height << " badge "
+                 << static_cast<int>(n.badge) << (n.resend ? " resend" : "");
+    }
+  };
+  // The hidden children too (the reaction bar's place among the items) with withHidden.
+  std::vector<ShownNode> ShownList(bool withHidden = false) const {
+    std::vector<ShownNode> out;
+    for (const auto& child : screen->chatContent->GetNode()->Children()) {
+      if (child->IsDestroyed() || (!withHidden && !child->ActiveSelf())) continue;
+      ShownNode n;
+      n.name = child->Name();
+      n.active = child->ActiveSelf();
+      const auto* rect = child->GetComponent<engine::ui::RectTransform>();
+      n.top = rect->AnchoredPosition().y;
+      n.height = rect->Size().y;
+      for (const char* label : {"MessageText", "DateTimeText", "NoticeText"})
+        if (const engine::Node* found = FindBelow(child.get(), label))
+          if (const auto* text = found->GetComponent<engine::ui::Text>()) n.text = text->GetText();
+      if (const auto* bubble = child->GetComponentInChildren<ZEV::MessageUI>())
+        if (const ZEV::MessageStatus* status = bubble->messageStatus.Get();
+            status && status->GetNode()->ActiveInHierarchy()) {
+          n.badge = status->status;
+          n.resend = status->IsResendEnabled();
+        }
+      out.push_back(std::move(n));
+    }
+    return out;
+  }
+  static const engine::Node* FindBelow(const engine::Node* node, std::string_view name) {
+    for (const auto& child : node->Children()) {
+      if (child->Name() == name) return child.get();
+      if (const engine::Node* found = FindBelow(child.get(), name)) return found;
+    }
+    return nullptr;
+  }
+  std::vector<std::string> ItemTexts() const {
+    std::vector<std::string> out;
+    for (const ChatItem& item : screen->chatUI->chatItems) out.push_back(item.text);
+    return out;
+  }
+  engine::Rect World(const engine::ui::RectTransform* rect) const { return rect->WorldRect(); }
 
   ZEV::ScreenStart* start = nullptr;
   ZEV::ScreenUI* profile = nullptr;
@@ -267,6 +322,104 @@ TEST_F(ScreenChatTest, ShowingWhileShownRebuildsTheSameConversation) {
   EXPECT_EQ(Bubbles(), 20) << "a new showing starts again at the newest page";
   EXPECT_EQ(BadgesShown(), (std::vector<ZEV::MsgStatus>{ZEV::MsgStatus::Error, ZEV::MsgStatus::Error}));
   EXPECT_EQ(*engine::ui::ShownText(root, "ScreenChat/HeaderNormal/Title"), "Mia");
+}
+
+TEST_F(ScreenChatTest, PagingBackShowsWhatAFullRebuildShowsAndKeepsTheShownBubbles) {
+  StoreConversation(45, 2);
+  Open();
+  ASSERT_EQ(Bubbles(), 20);
+  const ZEV::MessageUI* newest = screen->chatUI->GetLastChatItem()->messageUI.Get();
+  // Two minutes on, the rebuild's time tag reads the new time.
+  clock->Advance(std::chrono::seconds(120));
+  ScrollToTop();
+  Settle();
+  ASSERT_EQ(Bubbles(), 30);
+  EXPECT_EQ(screen->chatUI->GetLastChatItem()->messageUI.Get(), newest) << "the rows shown already kept their bubbles";
+  const float pagedY = screen->chatContent->AnchoredPosition().y;
+  EXPECT_LT(pagedY, 0) << "the view stays on the messages it showed";
+  const std::vector<ShownNode> paged = ShownList(true);
+  const std::vector<std::string> pagedItems = ItemTexts();
+  ASSERT_FALSE(paged.empty());
+  EXPECT_EQ(paged.front().text, "09:07");
+  EXPECT_EQ(paged[1].text, "reply 16") << "the older rows come in behind the time tag";
+  EXPECT_EQ(paged.back().badge, ZEV::MsgStatus::Error);
+  EXPECT_TRUE(paged.back().resend);
+
+  // The same page built from nothing: what a clear kept is gone when the next clear comes.
+  screen->chatUI->ClearChatItems();
+  Ok(screen->RemoveTypingAndRefreshChat(false));
+  Step();
+  Step();
+  ASSERT_EQ(Bubbles(), 30);
+  EXPECT_NE(screen->chatUI->GetLastChatItem()->messageUI.Get(), newest);
+  EXPECT_EQ(ShownList(true), paged);
+  EXPECT_EQ(ItemTexts(), pagedItems);
+
+  screen->chatUI->ClearChatItems();
+  Step();
+  EXPECT_TRUE(ShownList().empty()) << "a cleared list keeps nothing once the frame is over";
+  Settle();  // the emptied list sits at its top: let the page load that starts finish
+}
+
+TEST_F(ScreenChatTest, ARebuildWithFewerOrOtherRowsShowsOnlyThose) {
+  StoreConversation(25, 2);
+  Open();
+  ScrollToTop();
+  Settle();
+  ASSERT_EQ(Bubbles(), 25);
+  // A new showing starts at the newest page again: the five oldest bubbles go.
+  screen->Show();
+  Settle();
+  std::vector<ShownNode> shown = ShownList();
+  ASSERT_EQ(Bubbles(), 20);
+  ASSERT_EQ(shown.size(), 21u) << "the time tag and 20 bubbles, nothing left over";
+  EXPECT_EQ(shown[1].text, "reply 6");
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].name.rfind("LayoutObject-", 0) == 0, i > 0) << i;
+  EXPECT_EQ(shown[5].name, "LayoutObject-5");
+
+  // Another companion's conversation shows none of the first one's bubbles.
+  player->curGF = AddCompanion(BOT + 1, "Ava");
+  StoreChat(BOT + 1, {"hello from Ava", "> hi Ava"});
+  Open();
+  shown = ShownList();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[1].text, "hello from Ava");
+  EXPECT_EQ(shown[2].text, "hi Ava");
+}
+
+TEST_F(ScreenChatTest, TheListAndTheBarsStandOnTheBannerAreaAndTheKeyboardLiftsFromThere) {
+  StoreConversation(30);
+  Open();
+  auto* area = screen->bannerArea->GetNode()->GetComponent<ZEV::BannerAdsUI>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_FLOAT_EQ(World(screen->bannerArea.Get()).height, 0) << "no banner yet: no room taken";
+  auto* list = screen->chatUI->GetNode()->GetComponent<engine::ui::RectTransform>();
+  // The window is 960 px high on a 1920-unit canvas: 300 px are 600 units.
+  for (float banner : {0.0f, 230.0f, 50.0f}) {
+    if (banner > 0) area->SetSize(banner);
+    const float room = banner > 0 ? std::max(banner, ZEV::BannerAdsUI::MIN_SIZE) : 0;
+    for (int keyboard : {0, 300}) {
+      ZEV::KeyboardHelper::SimulateKeyboard(keyboard);
+      Run(0.05f);
+      const float lift = keyboard > 0 ? 600.0f : 0.0f;
+      const engine::Rect bannerRect = World(screen->bannerArea.Get());
+      const engine::Rect bar = World(screen->bottomInput.Get());
+      const engine::Rect shown = World(list);
+      EXPECT_NEAR(bannerRect.height, room, 0.01f) << banner;
+      EXPECT_NEAR(bar.yMin(), bannerRect.yMax() + lift, 0.01f) << "the bar on the banner area, " << banner << "/" << keyboard;
+      EXPECT_GE(shown.yMin() + 0.01f, bar.yMax()) << "the list ends above the bar, " << banner << "/" << keyboard;
+      EXPECT_NEAR(shown.yMin(), bar.yMax(), 0.01f) << "and leaves no gap, " << banner << "/" << keyboard;
+      EXPECT_EQ(screen->KeyBoardRelativeHeight(), static_cast<int>(lift));
+    }
+  }
+  ZEV::KeyboardHelper::SimulateKeyboard(0);
+  game->chatSuggestionVer = 1;
+  Open();
+  ASSERT_TRUE(screen->chatSuggestionObj->ActiveSelf());
+  Run(0.05f);
+  EXPECT_NEAR(World(screen->bottomSuggestion.Get()).yMin(), World(screen->bannerArea.Get()).yMax(), 0.01f)
+      << "the suggestion bar stands there too";
+  EXPECT_GE(World(list).yMin() + 0.01f, World(screen->bottomSuggestion.Get()).yMax());
 }
 
 }  // namespace

@@ -130,12 +130,15 @@ TEST_F(ChatScreenE2E, AStoredConversationOpensPagesBackLiftsAboveTheKeyboardAndG
   ASSERT_TRUE(s.RunUntil([&] { return Bubbles(screen).size() == 25 && Settled(screen); }, 5)) << "older messages";
   EXPECT_EQ(Bubbles(screen).front()->text, "Hello from Mia, message 1");
 
+  // The bar stands on the banner advert's area, and the keyboard lifts it from there.
+  const float banner = screen->bannerArea->Size().y;
+  EXPECT_GE(screen->bottomInput->WorldRect().yMin() + 0.01f, screen->bannerArea->WorldRect().yMax());
   ZEV::KeyboardHelper::SimulateKeyboard(300);
   s.Step();
-  EXPECT_GT(screen->bottomInput->AnchoredPosition().y, 0) << "the bar rides above the keyboard";
+  EXPECT_GT(screen->bottomInput->AnchoredPosition().y, banner) << "the bar rides above the keyboard";
   ZEV::KeyboardHelper::SimulateKeyboard(0);
   s.Step();
-  EXPECT_FLOAT_EQ(screen->bottomInput->AnchoredPosition().y, 0);
+  EXPECT_FLOAT_EQ(screen->bottomInput->AnchoredPosition().y, banner);
 
   ASSERT_TRUE(engine::ui::Click(nullptr, "UI/ScreenChat/HeaderProfile/BtnBack"));
   ASSERT_TRUE(s.RunUntil([] { return Shown("UI/ScreenStart") && !Shown(CHAT); }, 5)) << "back to the start screen";
