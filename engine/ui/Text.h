@@ -56,7 +56,7 @@ public:
 
   // Per-glyph lift in canvas units, indexed by byte offset of the shown text (an animation's
   // frame, TextEffect); glyphs past its end, and every glyph when it is empty, sit on their line.
-  void SetGlyphLift(std::vector<float> liftPerByte) { SceneChanges::Set(m_GlyphLift, liftPerByte); }
+  void SetGlyphLift(const std::vector<float>& liftPerByte) { SceneChanges::Set(m_GlyphLift, liftPerByte); }
   const std::vector<float>& GlyphLift() const { return m_GlyphLift; }
 
   // Input fields show a caret at a byte offset of the shown text; negative hides it.

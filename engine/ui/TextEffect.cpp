@@ -62,10 +62,10 @@ float TextEffect::LiftAt(size_t byte) const {
 void TextEffect::Refresh() {
   Text* text = GetNode()->GetComponent<Text>();
   if (!text) return;
-  if (m_GlyphStarts.empty()) return text->SetGlyphLift({});
-  std::vector<float> lift(m_GlyphStarts.back() + 1, 0.0f);
-  for (size_t i = 0; i < m_GlyphStarts.size(); ++i) lift[m_GlyphStarts[i]] = Hop(i, m_GlyphStarts.size(), m_Time);
-  text->SetGlyphLift(std::move(lift));
+  // One buffer for every frame: a steady wave allocates nothing.
+  m_Lift.assign(m_GlyphStarts.empty() ? 0 : m_GlyphStarts.back() + 1, 0.0f);
+  for (size_t i = 0; i < m_GlyphStarts.size(); ++i) m_Lift[m_GlyphStarts[i]] = Hop(i, m_GlyphStarts.size(), m_Time);
+  text->SetGlyphLift(m_Lift);
 }
 
 void TextEffect::Update() {

@@ -42,6 +42,7 @@ private:
 
   std::vector<Range> m_Ranges;
   std::vector<size_t> m_GlyphStarts;  // byte offsets of the bouncing glyphs, in order
+  std::vector<float> m_Lift;          // this frame's lift per byte, handed to the Text
   float m_Time = 0;
 };
 
