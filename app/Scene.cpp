@@ -6,6 +6,7 @@
 #include "backend/API.h"
 #include "backend/GameNetworkData.h"
 #include "backend/ZarvoGirlFriendController.h"
+#include "chat/PopupMessageReport.h"
 #include "chat/ScreenChat.h"
 #include "companion/PopupGalleryFullSlot.h"
 #include "companion/PopupNewLook.h"
@@ -211,6 +212,7 @@ void BuildScreens(engine::Scene& scene) {
   PopupNewLook::Create(popups);
   PopupGalleryFullSlot::Create(popups);  // over the new-look popup it is opened from
   PopupNoGalleryAccess::Create(popups);
+  PopupMessageReport::Create(popups);
   PopupLoading::Create(popups);  // last: the busy popup covers every other one
   UIFlyEffect::Create(root);     // over every screen and popup
 }
