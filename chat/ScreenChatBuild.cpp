@@ -248,21 +248,10 @@ ScreenChat* ScreenChat::Create(engine::Node* parent) {
   screen->bottomSuggestion = suggestion;
   suggestion->GetNode()->SetActive(false);
 
-  // Story mode's area: its tap-anywhere button over the whole screen, its bar at the bottom.
-  RectTransform* storyArea = BottomStrip(node, "ChatStory", screen->normalChatHeightSize);
-  storyArea->GetNode()->AddComponent<engine::ui::Image>()->SetColor(ScreenLayout::PANEL);
-  auto* story = storyArea->GetNode()->AddComponent<StoryMode>();
-  story->chatUI = list;
-  story->botChat = spacerElement;
-  engine::ui::Image* tapArea = engine::ui::CreateImage(node, "BtnTapAnyWhere", engine::Color::Clear());
-  tapArea->GetRectTransform()->Stretch();
-  auto* tap = tapArea->GetNode()->AddComponent<engine::ui::Button>();
-  tap->SetTargetGraphic(tapArea);
-  tapArea->GetNode()->SetActive(false);
-  story->btnTapAnyWhere = tap;
+  // Story mode's area, over everything below the header.
+  StoryMode* story = StoryMode::Create(node, screen, list, spacerElement, HEADER_HEIGHT);
   screen->storyMode = story;
-  screen->chatStoryObj = storyArea->GetNode();
-  storyArea->GetNode()->SetActive(false);
+  screen->chatStoryObj = story->GetNode();
 
   node->SetActive(false);
   return screen;
