@@ -28,15 +28,6 @@ using engine::ui::RectTransform;
 constexpr int OPTION_BUTTONS = 4;
 constexpr float PANEL_HEIGHT = 150;
 
-RectTransform* AlongBottom(engine::Node* parent, std::string name, float height) {
-  RectTransform* rect = engine::ui::CreateNode(parent, std::move(name));
-  rect->SetAnchors({0, 0}, {1, 0});
-  rect->SetPivot({0.5f, 0});
-  rect->SetSizeDelta({0, height});
-  rect->SetAnchoredPosition({0, 0});
-  return rect;
-}
-
 }  // namespace
 
 StoryMode* StoryMode::Create(engine::Node* screenNode, ScreenChat* screen, ChatUI* list,
@@ -49,7 +40,7 @@ StoryMode* StoryMode::Create(engine::Node* screenNode, ScreenChat* screen, ChatU
   story->chatUI = list;
   story->botChat = botChat;
 
-  RectTransform* panel = AlongBottom(area->GetNode(), "IntroducePanel", PANEL_HEIGHT);
+  RectTransform* panel = ScreenLayout::AddBottomStrip(area->GetNode(), "IntroducePanel", PANEL_HEIGHT);
   panel->GetNode()->AddComponent<engine::ui::Image>()->SetColor(ScreenLayout::PANEL);
   engine::ui::Text* line = engine::ui::CreateText(panel->GetNode(), "Context", "", ScreenLayout::BODY_FONT,
                                                   ScreenLayout::MUTED);
@@ -62,7 +53,7 @@ StoryMode* StoryMode::Create(engine::Node* screenNode, ScreenChat* screen, ChatU
   story->introduceObj = panel->GetNode();
   story->tmpContext = line;
 
-  RectTransform* column = AlongBottom(area->GetNode(), "Options", 0);
+  RectTransform* column = ScreenLayout::AddBottomStrip(area->GetNode(), "Options", 0);
   column->GetNode()->AddComponent<engine::ui::Image>()->SetColor(ScreenLayout::PANEL);
   auto* stack = column->GetNode()->AddComponent<engine::ui::VerticalLayoutGroup>();
   stack->padding = {ScreenLayout::SPACING, ScreenLayout::SPACING, ScreenLayout::SPACING, ScreenLayout::SPACING};
