@@ -108,6 +108,18 @@ void StoryMode::Show() {
 void StoryMode::Hide() { m_Flow->Hide(); }
 
 engine::Promise<void> StoryMode::RemoveTypingAndRefreshChat() { return m_Flow->RemoveTypingAndRefreshChat(); }
+engine::Promise<void> StoryMode::ShowChatAsync() { return m_Flow->ShowChatAsync(); }
+engine::Promise<void> StoryMode::ShowIntroduce() { return m_Flow->ShowIntroduce(); }
+engine::Promise<void> StoryMode::Chat(int optionId, int64_t botId, const std::string& content, int count) {
+  return m_Flow->Chat(optionId, botId, content, count);
+}
+void StoryMode::SetOptions(int64_t botId) { m_Flow->SetOptions(botId); }
+void StoryMode::AddChatMessage(const std::string& content, ChatUI::enumChatMessageType type, bool isShowUI,
+                               bool isUpdateData) {
+  m_Flow->AddChatMessage(content, type == ChatUI::enumChatMessageType::MessageRight, isShowUI, isUpdateData);
+}
+void StoryMode::EnableNoti(int64_t botId) { m_Flow->EnableNoti(botId); }
+std::string StoryMode::GetContentBot(const std::string& text) { return StoryFlow::GetContentBot(text); }
 
 // --- IStoryView ------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/ChatUI.h"
 #include "chat/IStoryServices.h"
 #include "chat/IStoryView.h"
 #include "core/_BaseBehaviour.h"
@@ -30,8 +31,6 @@ class LayoutElement;
 class Text;
 class VerticalLayoutGroup;
 }  // namespace engine::ui
-
-class ChatUI;
 
 namespace ZEV {
 
@@ -57,6 +56,15 @@ public:
   // Redraws the list from storage.
   engine::Promise<void> RemoveTypingAndRefreshChat();
   bool IsNeedShowIntroduce() const;
+  // The rules' operations (StoryFlow), reached through the component as the chat screen knows it.
+  engine::Promise<void> ShowChatAsync();
+  engine::Promise<void> ShowIntroduce();
+  engine::Promise<void> Chat(int optionId, int64_t botId, const std::string& content, int count);
+  void SetOptions(int64_t botId);
+  void AddChatMessage(const std::string& content, ChatUI::enumChatMessageType type, bool isShowUI, bool isUpdateData);
+  void EnableNoti(int64_t botId);
+  static std::string GetContentBot(const std::string& text);
+  static ChatUI::enumChatMessageType GetChatMessageType(const ChatMessageInfo& row) { return ChatUI::GetChatMessageType(row); }
 
   // "m_isSpamChecking" followed by the instance id of the component's object.
   std::string TWEEN_ID_SPAMCHECK() const;
