@@ -4,7 +4,6 @@
 
 #include "backend/NetworkGroup.h"
 #include "chat/ChatUI.h"
-#include "chat/MessageUI.h"
 #include "chat/ScreenChat.h"
 #include "chat/StoryFlow.h"
 #include "chat/StoryOption.h"
@@ -64,8 +63,6 @@ engine::Routine RunWait(SettleOnDrop done, std::shared_ptr<engine::WaitSignal> s
                           : co_await engine::CancellableWait::Seconds(seconds, token);
   done.promise().Resolve(ran);
 }
-
-constexpr const char* TYPING_TEXT = "Typing...       ";
 
 }  // namespace
 
@@ -172,12 +169,8 @@ void StoryMode::AddStoredRow(const std::shared_ptr<ChatMessageInfo>& row) {
 }
 
 void StoryMode::AddTypingBubble() {
-  ChatUI* list = chatUI.Get();
-  if (!list) return;
-  MessageUI* bubble = list->AddChatMessage(TYPING_TEXT, ChatUI::enumChatMessageType::MessageLeft);
-  if (ChatItem* last = list->GetLastChatItem()) last->isTyping = true;
-  if (engine::ui::Text* text = bubble ? bubble->txt.Get() : nullptr) text->SetFontStyle(engine::media::FontStyle::Italic);
-  list->SetScrollToBottom();
+  // The chat screen's own typing bubble; the rules keep it to one.
+  if (ScreenChat* screen = screenChat.Get()) screen->AddChatTyping(false);
 }
 
 void StoryMode::ScrollToBottom() {
@@ -227,7 +220,9 @@ void StoryMode::ShowProfile() {
   if (ScreenChat* screen = screenChat.Get(); screen && screen->IsShow()) ui->HideScreen(screen, false);
 }
 
-void StoryMode::CheckShowFullAdsChat() {}
+void StoryMode::CheckShowFullAdsChat() {
+  if (ScreenChat* screen = screenChat.Get()) screen->CheckShowFullAdsChat();
+}
 
 std::string StoryMode::ScreenPosition() const {
   const ScreenChat* screen = screenChat.Get();
