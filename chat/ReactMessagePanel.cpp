@@ -40,7 +40,7 @@ constexpr float FIRST_X = 10;     // the first emoji from the box's left edge
 constexpr float BUTTON = 80;      // more and report
 constexpr float SHOWN_EMOJIS = 2;  // emojis visible while collapsed
 // A dark pill: emoji glyphs read on it whether the font draws them in colour or as white outlines.
-constexpr engine::Color BOX = {0.133f, 0.133f, 0.133f, 0.88f};
+constexpr engine::Color BOX = {0.22f, 0.22f, 0.22f, 1};
 
 engine::ui::Button* BarButton(engine::Node* parent, const char* name, const char* label, float fromRight) {
   engine::ui::Image* image = engine::ui::CreateImage(parent, name, ScreenLayout::SOFT);
@@ -91,7 +91,7 @@ ReactMessagePanel* ReactMessagePanel::Create(engine::Node* parent) {
   panel->emojiGroup = group;
 
   // A cover over the emojis that do not fit the collapsed box; it draws back as the box widens.
-  engine::ui::Image* mask = engine::ui::CreateImage(box->GetNode(), "EmojiMask", {BOX.r, BOX.g, BOX.b, 1});
+  engine::ui::Image* mask = engine::ui::CreateImage(box->GetNode(), "EmojiMask", BOX);
   RectTransform* maskRect = mask->GetRectTransform();
   maskRect->SetAnchors({0, 0}, {0, 1});
   maskRect->SetPivot({1, 0.5f});

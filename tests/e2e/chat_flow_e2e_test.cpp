@@ -142,7 +142,8 @@ TEST_F(ChatFlowE2E, QuickMessagesAnOptionAReactionAReportAndAResendThroughAStopp
   s.Run(1);
   ASSERT_TRUE(engine::ui::Click(nullptr, ACCEPT));
   auto* game = ZEV::Pool::Get<ZEV::Game>();
-  ASSERT_TRUE(s.RunUntil([&] { return !game->accessToken.empty(); }, 15)) << "login";
+  ASSERT_TRUE(s.RunUntil([&] { return !game->accessToken.empty() && !Shown("Loading/LoadingView"); }, 15))
+      << "login and the loading screen's end";
   s.Run(1);
   auto* player = ZEV::Pool::Get<ZEV::PlayerSecret>();
   auto* net = ZEV::Pool::Get<ZEV::ZarvoGirlFriendController>();
@@ -173,7 +174,8 @@ TEST_F(ChatFlowE2E, QuickMessagesAnOptionAReactionAReportAndAResendThroughAStopp
   profile->Init(mia, mia->avatar, true);
   ui->ShowScreen(profile);
   s.Run(0.5f);
-  ASSERT_TRUE(engine::ui::Click(nullptr, "UI/ScreenMainMenu/BtnChat"));
+  const engine::ui::UiResult chat = engine::ui::Click(nullptr, "UI/ScreenMainMenu/BtnChat");
+  ASSERT_TRUE(chat) << chat.message;
   ASSERT_TRUE(s.RunUntil([&] { return Shown(CHAT) && !screen->IsBlockScrollRectLoadChat(); }, 10)) << "chat screen";
   s.Run(0.5f);
 
