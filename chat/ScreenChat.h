@@ -177,6 +177,10 @@ public:
   // After each player message: counts it and asks for an interstitial every few messages while
   // chat is paid in energy.
   void CheckShowFullAdsChat();
+  // A canned reply of the run state's spam set as the current companion's answer (counted as
+  // outstanding, shown through AddChatResponse, saved). Nothing calls it: the run state's spam
+  // settings carry no behaviour.
+  void SendSpamHindrance();
 
   // Rebuilds the list when the companion is on screen; outstanding replies stay counted, and the
   // typing bubble comes back while one of hers waits out its delay.
