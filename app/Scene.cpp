@@ -18,6 +18,7 @@
 #include "core/LogViewer.h"
 #include "core/ShowFPS.h"
 #include "devtools/CheatCodeController.h"
+#include "devtools/GoogleSheetToCSV.h"
 #include "core/ConfigLoader.h"
 #include "core/DataController.h"
 #include "core/DebugGroup.h"
@@ -167,6 +168,7 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   engine::Node* fps = cheat->AddChild("ShowFPS");
   fps->AddComponent<ShowFPS>();
   fps->SetActive(false);
+  modules->AddChild("GoogleSheetToCSV")->AddComponent<GoogleSheetToCSV>();
   modules->AddChild("Notification")->AddComponent<NotificationBehaviour>();
   modules->AddComponent<_ZEVModules::ModuleController>();
 }

@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "core/CheatCode.h"
+#include "services/AdjustAnalyticEventConfig.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/kernel/Log.h"
 #include <nlohmann/json.hpp>
 
@@ -24,9 +26,20 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// One import target: it builds the new asset from the rows and the stored asset (an object, empty
+// when there is none) and gives the element texts before and after for the change count. False,
+// with why, when the rows give no asset.
+struct Target {
+  const char* name;
+  const char* asset;
+  int indent;  // as the shipped file is written, so a diff shows only what changed
+  bool (*build)(const GoogleSheetUtility::Rows& rows, nlohmann::json& asset, std::vector<std::string>& before,
+                std::vector<std::string>& after, std::string& error);
+};
+
 // The name list: the first cell of every row after the header, blank ones left out, sorted.
-void BuildNames(const GoogleSheetUtility::Rows& rows, nlohmann::json& asset, std::vector<std::string>& before,
-                std::vector<std::string>& after) {
+bool BuildNames(const GoogleSheetUtility::Rows& rows, nlohmann::json& asset, std::vector<std::string>& before,
+                std::vector<std::string>& after, std::string& /*error*/) {
   if (asset.contains("names") && asset["names"].is_array())
     for (const auto& n : asset["names"])
       if (n.is_string()) before.push_back(n.get<std::string>());
@@ -35,7 +48,35 @@ void BuildNames(const GoogleSheetUtility::Rows& rows, nlohmann::json& asset, std
   std::sort(after.begin(), after.end());
   asset["names"] = after;
   if (!asset.contains("docUrl")) asset["docUrl"] = "";
+  return true;
 }
+
+std::vector<std::string> EventRows(AdjustAnalyticEventConfig& table) {
+  std::vector<std::string> texts;
+  for (auto& row : table.listData) texts.push_back(engine::Json::ToJson(row));
+  return texts;
+}
+
+// The analytic event table: the first column names the event, the columns headed exactly
+// "Adjust Android", "Firebase iOS"... fill its halves; the sheet's address stays.
+bool BuildAnalyticEvents(const GoogleSheetUtility::Rows& rows, nlohmann::json& asset, std::vector<std::string>& before,
+                         std::vector<std::string>& after, std::string& error) {
+  AdjustAnalyticEventConfig table;
+  if (auto node = engine::Json::Parse(asset.dump())) engine::Json::FromNode(*node, table, "AdjustAnalyticEventConfig");
+  before = EventRows(table);
+  if (!table.LoadFromRows(rows)) {
+    error = "no row names an event (the first column after the header)";
+    return false;
+  }
+  after = EventRows(table);
+  asset = nlohmann::json::parse(engine::Json::ToJson(table), nullptr, false);
+  return asset.is_object();
+}
+
+const Target TARGETS[] = {
+    {"names", "names.json", 2, BuildNames},
+    {"analytic_events", "analytic_events.json", 1, BuildAnalyticEvents},
+};
 
 }  // namespace
 
@@ -163,13 +204,22 @@ int GoogleSheetUtility::CalculateChange(const std::vector<std::string>& original
   return changes;
 }
 
-std::vector<std::string> GoogleSheetUtility::Targets() { return {"names"}; }
+std::vector<std::string> GoogleSheetUtility::Targets() {
+  std::vector<std::string> names;
+  for (const Target& t : TARGETS) names.push_back(t.name);
+  return names;
+}
 
 int GoogleSheetUtility::ImportSheet(const std::filesystem::path& file, const std::string& target,
                                     const std::filesystem::path& assetDir) {
-  const auto targets = Targets();
-  if (std::find(targets.begin(), targets.end(), target) == targets.end()) {
-    std::fprintf(stderr, "sorrel: --into: unknown target %s (known: names)\n", target.c_str());
+  const Target* chosen = nullptr;
+  std::string known;
+  for (const Target& t : TARGETS) {
+    if (target == t.name) chosen = &t;
+    known += (known.empty() ? "" : ", ") + std::string(t.name);
+  }
+  if (!chosen) {
+    std::fprintf(stderr, "sorrel: --into: unknown target %s (known: %s)\n", target.c_str(), known.c_str());
     return 2;
   }
   const auto text = engine::Files::ReadAll(file);
@@ -187,7 +237,7 @@ int GoogleSheetUtility::ImportSheet(const std::filesystem::path& file, const std
     std::fprintf(stderr, "sorrel: %s: no header row\n", file.string().c_str());
     return 1;
   }
-  const std::string assetName = target + ".json";
+  const std::string assetName = chosen->asset;
   const std::filesystem::path path = assetDir / assetName;
   nlohmann::json asset = nlohmann::json::object();
   if (engine::Files::Exists(path)) {
@@ -199,8 +249,12 @@ int GoogleSheetUtility::ImportSheet(const std::filesystem::path& file, const std
     }
   }
   std::vector<std::string> before, after;
-  BuildNames(csv.rows, asset, before, after);
-  if (!engine::Files::WriteAtomic(path, asset.dump(2) + "\n")) {
+  std::string error;
+  if (!chosen->build(csv.rows, asset, before, after, error)) {
+    std::fprintf(stderr, "sorrel: %s: %s; %s left untouched\n", file.string().c_str(), error.c_str(), assetName.c_str());
+    return 1;
+  }
+  if (!engine::Files::WriteAtomic(path, asset.dump(chosen->indent) + "\n")) {
     std::fprintf(stderr, "sorrel: cannot write %s\n", path.string().c_str());
     return 1;
   }
