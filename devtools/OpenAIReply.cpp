@@ -2,9 +2,11 @@
 
 #ifdef SORREL_DEV_TOOLS
 
+#include <cctype>
 #include <cstdlib>
 
 #include "backend/API.h"
+#include "core/StringHelper.h"
 #include "core/TimeOut.h"
 #include "engine/io/Json.h"
 #include "engine/kernel/Log.h"
@@ -13,12 +15,7 @@
 
 namespace {
 
-std::string Trim(const std::string& text) {
-  const char* space = " \t\r\n\f\v";
-  const size_t b = text.find_first_not_of(space);
-  if (b == std::string::npos) return "";
-  return text.substr(b, text.find_last_not_of(space) - b + 1);
-}
+using ZEV::StringHelper;
 
 bool SameName(const std::string& a, const char* b) {
   size_t i = 0;
@@ -64,22 +61,15 @@ const engine::JsonTable<OpenAIReply::OpenAIResponse>& OpenAIReply::OpenAIRespons
 
 void OpenAIReply::Awake() {
   const char* key = std::getenv(KEY_ENVIRONMENT);
-  m_Key = key ? Trim(key) : std::string();
+  m_Key = key ? StringHelper::Trim(key) : std::string();
   if (m_ApiUrl.empty()) m_ApiUrl = ZEV::API::CHAT_COMPLETIONS();
 }
 
 void OpenAIReply::Start() {
-  ChatUI* list = ui.Get();
-  if (!list) return;
   engine::Weak<OpenAIReply> self(this);
-  m_Subscription = list->OnChatMessage.Add([self](const std::string& text, ChatUI::enumChatMessageType type) {
-    if (OpenAIReply* reply = self.Get()) reply->Ui_OnChatMessage(text, type);
+  m_Listener.Listen(ui.Get(), [self](const std::string& text, ChatUI::enumChatMessageType type) {
+    if (OpenAIReply* me = self.Get()) me->Ui_OnChatMessage(text, type);
   });
-  m_SubscribedTo = list;
-}
-
-void OpenAIReply::OnDestroy() {
-  if (ChatUI* list = m_SubscribedTo.Get()) list->OnChatMessage.Remove(m_Subscription);
 }
 
 void OpenAIReply::Ui_OnChatMessage(const std::string& text, ChatUI::enumChatMessageType messageType) {
@@ -132,7 +122,7 @@ std::string OpenAIReply::ReplyText(const engine::HttpResponse& response) {
     return "";
   }
   if (decoded.value->choices.empty()) return "";
-  return Trim(decoded.value->choices.front().message.content);
+  return StringHelper::Trim(decoded.value->choices.front().message.content);
 }
 
 engine::Routine OpenAIReply::GetPostData(std::string postWord) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chat/ChatUI.h"
+#include "devtools/ChatMessageListener.h"
 #include "engine/async/Promise.h"
 #include "engine/io/JsonTable.h"
 #include "engine/kernel/Behaviour.h"
@@ -61,7 +62,6 @@ public:
   void Awake() override;
   // Answers the player's messages of ui from now on.
   void Start() override;
-  void OnDestroy() override;
 
   // Asks the service for a reply to text; nothing for "".
   void SendData(const std::string& text);
@@ -81,6 +81,5 @@ private:
   void CallBack(const std::string& reply);
 
   std::string m_Key;
-  int m_Subscription = 0;
-  engine::Weak<ChatUI> m_SubscribedTo;
+  ChatMessageListener m_Listener;
 };

@@ -5,17 +5,10 @@
 #include "engine/kernel/Time.h"
 
 void testAutoReply::Start() {
-  ChatUI* list = ui.Get();
-  if (!list) return;
   engine::Weak<testAutoReply> self(this);
-  m_Subscription = list->OnChatMessage.Add([self](const std::string& text, ChatUI::enumChatMessageType type) {
-    if (testAutoReply* reply = self.Get()) reply->Ui_OnChatMessage(text, type);
+  m_Listener.Listen(ui.Get(), [self](const std::string& text, ChatUI::enumChatMessageType type) {
+    if (testAutoReply* me = self.Get()) me->Ui_OnChatMessage(text, type);
   });
-  m_SubscribedTo = list;
-}
-
-void testAutoReply::OnDestroy() {
-  if (ChatUI* list = m_SubscribedTo.Get()) list->OnChatMessage.Remove(m_Subscription);
 }
 
 void testAutoReply::Ui_OnChatMessage(const std::string& text, ChatUI::enumChatMessageType messageType) {

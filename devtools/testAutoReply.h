@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chat/ChatUI.h"
+#include "devtools/ChatMessageListener.h"
 #include "engine/kernel/Behaviour.h"
 #include "engine/kernel/Object.h"
 
@@ -18,10 +19,8 @@ public:
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
 private:
   void Ui_OnChatMessage(const std::string& text, ChatUI::enumChatMessageType messageType);
-  int m_Subscription = 0;
-  engine::Weak<ChatUI> m_SubscribedTo;
+  ChatMessageListener m_Listener;
 };

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,16 +38,20 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-// One run of a test scene, as the executable builds it.
+// One run of a test scene, as the executable builds it, drawn offscreen.
 class TestSceneRun {
 public:
   TestSceneRun(const std::string& name, const std::string& server) {
     sorrel_test::GameSession::ResetRegistries();
     ui.SetScreenSize({540, 960});
+    renderer = engine::SdlRenderer::CreateOffscreen(app);
+    EXPECT_TRUE(renderer);
+    overlay.SetRenderer(renderer.get());
     EXPECT_TRUE(ZEV::TestScene::Build(app.GetScene(), name, server));
     app.GetScene().Activate();
   }
   ~TestSceneRun() {
+    overlay.SetRenderer(nullptr);
     app.Quit();
     ZEV::TearDownScene(app.GetScene());
     sorrel_test::GameSession::ResetRegistries();
@@ -94,27 +100,24 @@ public:
   engine::TweenSystem tweens{app};
   engine::HttpClient http{&app};
   engine::ImGuiLayer overlay{app, 540, 960};
+  std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
 class TestScenesE2E : public sorrel_test::E2ETest {};
 
 // Saves the frame, copies it where SORREL_E2E_SHOTS asks, and checks it is no blank picture.
-void Shot(TestSceneRun& run, engine::SdlRenderer& renderer, const std::filesystem::path& path) {
-  ASSERT_TRUE(renderer.SaveScreenshot(path.string()));
+void Shot(TestSceneRun& run, const std::filesystem::path& path) {
+  ASSERT_TRUE(run.renderer && run.renderer->SaveScreenshot(path.string()));
   if (const char* keep = std::getenv("SORREL_E2E_SHOTS"))
     std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
                                std::filesystem::copy_options::overwrite_existing);
   auto picture = engine::media::Texture::Load(path.string());
   ASSERT_TRUE(picture);
   EXPECT_GT(sorrel_test::DistinctColours(*picture, 16), 8u);
-  (void)run;
 }
 
 TEST_F(TestScenesE2E, MessagesTheButtonsFillTheListTypedTextIsEchoedAndSpaceBuildsTheSceneAgain) {
   TestSceneRun run("messages", server.BaseUrl());
-  auto renderer = engine::SdlRenderer::CreateOffscreen(run.app);
-  ASSERT_TRUE(renderer);
-  run.overlay.SetRenderer(renderer.get());
   run.Run(0.5f);
   run.PressDev("Left Short Msg");
   run.PressDev("Right Long Msg");
@@ -127,7 +130,7 @@ TEST_F(TestScenesE2E, MessagesTheButtonsFillTheListTypedTextIsEchoedAndSpaceBuil
   ASSERT_TRUE(engine::ui::Click(nullptr, "UI/EmojiListBox/SpriteButton"));
   run.Step();
   run.Run(0.3f);
-  Shot(run, *renderer, dir.Path() / "test_scene_messages.png");
+  Shot(run, dir.Path() / "test_scene_messages.png");
 
   engine::Weak<ChatUI> before(run.List());
   run.ui.Events().Key(engine::ui::Key::Space);
@@ -136,16 +139,12 @@ TEST_F(TestScenesE2E, MessagesTheButtonsFillTheListTypedTextIsEchoedAndSpaceBuil
   ASSERT_NE(run.List(), nullptr);
   EXPECT_TRUE(before.Expired()) << "a new scene";
   EXPECT_TRUE(run.List()->chatItems.size() <= 1u) << "an empty list again (at most its first time tag)";
-  run.overlay.SetRenderer(nullptr);
 }
 
 TEST_F(TestScenesE2E, CompletionsTheServersReplyAnswersTheTypedMessage) {
   setenv(OpenAIReply::KEY_ENVIRONMENT, "any-key", 1);
   {
     TestSceneRun run("completions", server.BaseUrl());
-    auto renderer = engine::SdlRenderer::CreateOffscreen(run.app);
-    ASSERT_TRUE(renderer);
-    run.overlay.SetRenderer(renderer.get());
     run.Run(0.5f);
     run.Say("How are you today?");
     ASSERT_TRUE(run.RunUntil([&] { return !run.Left().empty(); }, 5)) << "a reply from the server";
@@ -153,8 +152,7 @@ TEST_F(TestScenesE2E, CompletionsTheServersReplyAnswersTheTypedMessage) {
     EXPECT_EQ(server.Control().CountRequests("/v1/chat/completions"), 1u);
     run.PressDev("Left Middle Msg");
     run.Run(0.3f);
-    Shot(run, *renderer, dir.Path() / "test_scene_completions.png");
-    run.overlay.SetRenderer(nullptr);
+    Shot(run, dir.Path() / "test_scene_completions.png");
   }
   unsetenv(OpenAIReply::KEY_ENVIRONMENT);
 }
