@@ -6,6 +6,7 @@
 #include "backend/API.h"
 #include "backend/GameNetworkData.h"
 #include "backend/ZarvoGirlFriendController.h"
+#include "chat/PopupMessageReport.h"
 #include "chat/ScreenChat.h"
 #include "companion/ScreenGallery.h"
 #include "companion/PopupListStyle.h"
@@ -201,6 +202,7 @@ void BuildScreens(engine::Scene& scene) {
   PopupInformation::Create(popups);
   PopupConfirmBreakUp::Create(popups);
   PopupListStyle::Create(popups);
+  PopupMessageReport::Create(popups);
   PopupLoading::Create(popups);  // last: the busy popup covers every other one
   UIFlyEffect::Create(root);     // over every screen and popup
 }

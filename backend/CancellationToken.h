@@ -1,44 +1,9 @@
 #pragma once
-// A token a caller keeps to cancel work it started; copies share one state. Main thread only.
-#include <functional>
-#include <memory>
-#include <vector>
+// The backend client's requests take the engine's cancellation token.
+#include "engine/async/CancellationToken.h"
 
 namespace ZEV {
 
-class CancellationToken {
-public:
-  // An empty token can never be cancelled.
-  CancellationToken() = default;
-  static CancellationToken Create() {
-    CancellationToken t;
-    t.m_State = std::make_shared<State>();
-    return t;
-  }
-
-  bool CanBeCanceled() const { return m_State != nullptr; }
-  bool IsCancellationRequested() const { return m_State && m_State->cancelled; }
-  void Cancel() const {
-    if (!m_State || m_State->cancelled) return;
-    m_State->cancelled = true;
-    auto hooks = std::move(m_State->hooks);
-    for (auto& h : hooks) h();
-  }
-  // Runs at cancellation (at once when already cancelled).
-  void OnCancel(std::function<void()> hook) const {
-    if (!m_State) return;
-    if (m_State->cancelled)
-      hook();
-    else
-      m_State->hooks.push_back(std::move(hook));
-  }
-
-private:
-  struct State {
-    bool cancelled = false;
-    std::vector<std::function<void()>> hooks;
-  };
-  std::shared_ptr<State> m_State;
-};
+using CancellationToken = engine::CancellationToken;
 
 }  // namespace ZEV

@@ -106,6 +106,15 @@ void ScreenChat::Start() {
   bind(btnBack.Get(), &ScreenChat::ClickBtnBackChat);
   bind(btnBackProfile.Get(), &ScreenChat::ClickBtnBackChat);
   bind(btnProfile.Get(), &ScreenChat::ClickBtnProfile);
+  bind(btnSend.Get(), &ScreenChat::OnSendChatEvent);
+  bind(btnSendSuggestion.Get(), &ScreenChat::OnSendChatEvent);
+  if (StoryOption* sa = SA_Option.Get()) bind(sa->btn.Get(), &ScreenChat::OnClickSAOption);
+  if (StoryOption* hs = HS_Option.Get()) bind(hs->btn.Get(), &ScreenChat::OnClickHSOption);
+  if (ChatUI* list = chatUI.Get())
+    list->OnChatMessageWithUI.Add(
+        [self](const std::string& text, ChatUI::enumChatMessageType type, MessageUI* ui, bool isResend) {
+          if (ScreenChat* screen = self.Get()) screen->OnChatMessage(text, type, ui, isResend);
+        });
 
   // Paging follows the history's scroll position; any move of it makes the list elastic again.
   if (engine::ui::ScrollRect* scroll = chatScrollRect.Get())
@@ -318,8 +327,5 @@ bool ScreenChat::IsDelayChatResponse(int64_t botId, const std::string& message) 
   return false;
 }
 
-void ScreenChat::OnClickResend(int64_t chatId, const std::string& /*content*/) {
-  engine::Log::Warning("ScreenChat: resend of message " + std::to_string(chatId) + " is not available yet");
-}
 
 }  // namespace ZEV

@@ -35,16 +35,6 @@ constexpr float SEND_SIZE = 120;
 constexpr engine::Color SHADE = {1, 1, 1, 0.35f};
 constexpr engine::Color INPUT_IDLE = {0.86f, 0.86f, 0.86f, 1};
 
-// Anchored along the bottom edge of its parent, height h, pivot at its bottom.
-RectTransform* BottomStrip(engine::Node* parent, std::string name, float h) {
-  RectTransform* rect = engine::ui::CreateNode(parent, std::move(name));
-  rect->SetAnchors({0, 0}, {1, 0});
-  rect->SetPivot({0.5f, 0});
-  rect->SetSizeDelta({0, h});
-  rect->SetAnchoredPosition({0, 0});
-  return rect;
-}
-
 engine::ui::Button* IconButton(engine::Node* parent, std::string name, ChatIcons::Kind kind, engine::Color fill,
                                engine::Color ink) {
   engine::ui::Image* image = engine::ui::CreateImage(parent, std::move(name), fill);
@@ -189,12 +179,12 @@ ScreenChat* ScreenChat::Create(engine::Node* parent) {
   profileHeader->SetActive(false);
 
   // The strip under the bars (the phone's notch area), then the three bottom areas.
-  RectTransform* notch = BottomStrip(node, "BottomNotch", NOTCH_HEIGHT);
+  RectTransform* notch = ScreenLayout::AddBottomStrip(node, "BottomNotch", NOTCH_HEIGHT);
   notch->SetPivot({0.5f, 1});
   notch->GetNode()->AddComponent<engine::ui::Image>()->SetColor(ScreenLayout::PANEL);
   screen->bottomNotchIp = notch;
 
-  RectTransform* normal = BottomStrip(node, "NormalChat", screen->normalChatHeightSize);
+  RectTransform* normal = ScreenLayout::AddBottomStrip(node, "NormalChat", screen->normalChatHeightSize);
   normal->GetNode()->AddComponent<engine::ui::Image>()->SetColor(ScreenLayout::PANEL);
   screen->normalChatObj = normal->GetNode();
   screen->bottomInput = normal;
@@ -219,7 +209,7 @@ ScreenChat* ScreenChat::Create(engine::Node* parent) {
 
   // The suggestion bar: a stack of the two option boxes over the input; the send button sits on
   // the input's row outside the stack.
-  RectTransform* suggestion = BottomStrip(node, "ChatSuggestion", INPUT_HEIGHT + 40);
+  RectTransform* suggestion = ScreenLayout::AddBottomStrip(node, "ChatSuggestion", INPUT_HEIGHT + 40);
   suggestion->GetNode()->AddComponent<engine::ui::Image>()->SetColor(ScreenLayout::PANEL);
   auto* suggestionStack = suggestion->GetNode()->AddComponent<engine::ui::VerticalLayoutGroup>();
   suggestionStack->padding = {24, SEND_SIZE + 48, 20, 20};
@@ -248,21 +238,10 @@ ScreenChat* ScreenChat::Create(engine::Node* parent) {
   screen->bottomSuggestion = suggestion;
   suggestion->GetNode()->SetActive(false);
 
-  // Story mode's area: its tap-anywhere button over the whole screen, its bar at the bottom.
-  RectTransform* storyArea = BottomStrip(node, "ChatStory", screen->normalChatHeightSize);
-  storyArea->GetNode()->AddComponent<engine::ui::Image>()->SetColor(ScreenLayout::PANEL);
-  auto* story = storyArea->GetNode()->AddComponent<StoryMode>();
-  story->chatUI = list;
-  story->botChat = spacerElement;
-  engine::ui::Image* tapArea = engine::ui::CreateImage(node, "BtnTapAnyWhere", engine::Color::Clear());
-  tapArea->GetRectTransform()->Stretch();
-  auto* tap = tapArea->GetNode()->AddComponent<engine::ui::Button>();
-  tap->SetTargetGraphic(tapArea);
-  tapArea->GetNode()->SetActive(false);
-  story->btnTapAnyWhere = tap;
+  // Story mode's area, over everything below the header.
+  StoryMode* story = StoryMode::Create(node, screen, list, spacerElement, HEADER_HEIGHT);
   screen->storyMode = story;
-  screen->chatStoryObj = storyArea->GetNode();
-  storyArea->GetNode()->SetActive(false);
+  screen->chatStoryObj = story->GetNode();
 
   node->SetActive(false);
   return screen;

@@ -42,6 +42,17 @@ engine::Promise<void> ScreenChat::RunShowChatAsync(engine::Weak<ScreenChat> self
   if (!(screen = self.Get()) || !(store = screen->GamePlay())) co_return;
   store->SetOldChatReaded(botId);
   screen->MarkProfileReaded();
+  // Her newest reply offers its options again (a reply still waiting out its delay offers them
+  // when it is handed over).
+  const auto& rows = (*page.value)->data;
+  if (!rows.empty() && rows.back() && !rows.back()->isUser && !screen->IsWaitingReplyRow(*rows.back())) {
+    std::string message;
+    std::optional<std::vector<ChatStoryOption>> options;
+    ProcessContent(rows.back()->message, message, options, true);
+    const PlayerSecret* player = screen->PlayerData();
+    const auto gf = player ? player->GetGirlFriend(botId) : nullptr;
+    screen->SetOptions(botId, options, gf ? gf->firstName : std::string());
+  }
 
   engine::Outcome<void> rebuilt = co_await screen->RefreshChatAndCheckAddTyping(botId, true);
   if (!(screen = self.Get())) co_return;
@@ -85,14 +96,21 @@ engine::Promise<void> ScreenChat::RunLoadMoreChat(engine::Weak<ScreenChat> self)
 }
 
 engine::Promise<void> ScreenChat::RefreshChatAndCheckAddTyping(int64_t botId, bool loadMoreChat) {
-  engine::Promise<void> rebuilt = IsShow() && botId == currentBotID ? RemoveTypingAndRefreshChat(loadMoreChat)
-                                                                    : engine::Promise<void>::Empty();
+  const bool isOnScreen = IsShow() && botId == currentBotID;
+  engine::Promise<bool> rebuilt = isOnScreen ? RunRebuild(engine::Weak<ScreenChat>(this), loadMoreChat)
+                                             : engine::Promise<bool>::FromValue(false);
   engine::Promise<void> result;
   engine::Weak<ScreenChat> self(this);
-  rebuilt.Done([self, botId, result](const engine::Outcome<void>& o) {
+  rebuilt.Done([self, botId, result](const engine::Outcome<bool>& o) {
     if (ScreenChat* screen = self.Get()) {
       int& outstanding = screen->m_DictBotReplyID[botId];
       if (outstanding < 0) outstanding = 0;
+      // She is still typing while a reply of hers waits out its delay; only a rebuild that drew
+      // puts the bubble back.
+      const bool drew = o.HasValue() && *o.value;
+      if (drew && outstanding > 0 && screen->IsShow() && botId == screen->currentBotID &&
+          screen->chatMode == ChatMode::Normal && screen->CountDelayChatResponse(botId) > 0)
+        screen->PutTyping();
     }
     if (o.Rejected()) return result.Reject(o.reason);
     result.Resolve();
@@ -125,12 +143,14 @@ engine::Promise<bool> ScreenChat::RunRebuild(engine::Weak<ScreenChat> self, bool
   GamePlayGroup* store = screen->GamePlay();
   if (!store) co_return false;
   const int64_t botId = screen->currentBotID;
+  const uint64_t generation = ++screen->m_RebuildGeneration;
   engine::Outcome<GamePlayGroup::PagePtr> loaded = co_await store->GetListChatMessage(botId, loadMoreChat);
   if (!(screen = self.Get())) co_return false;
   if (!loaded.HasValue()) co_return engine::Rejection{loaded.reason.empty() ? "no page" : loaded.reason};
   ChatUI* list = screen->chatUI.Get();
-  // A rebuild that another companion's showing overtook draws nothing.
-  if (!list || botId != screen->currentBotID) co_return false;
+  // A rebuild that a newer one (or another companion's showing) overtook draws nothing: the
+  // newest decides what is shown.
+  if (!list || botId != screen->currentBotID || generation != screen->m_RebuildGeneration) co_return false;
 
   // Where the view is, from the bottom of the content: after older rows came in at the top, the
   // same y shows the same messages.
@@ -142,13 +162,26 @@ engine::Promise<bool> ScreenChat::RunRebuild(engine::Weak<ScreenChat> self, bool
   screen->ResizeChat();
   const GamePlayGroup::PagePtr& page = *loaded.value;
   for (const GamePlayGroup::RowPtr& row : page->data) {
-    if (!row || screen->IsDelayChatResponse(botId, row->message)) continue;
+    if (!row) continue;
+    if (!row->isUser && (screen->IsWaitingReplyRow(*row) || screen->IsDelayChatResponse(botId, row->message)))
+      continue;
     if (!row->isUser) {
       if (MessageUI* ui = list->AddChatMessage(row, ConvertContent(row->message))) ui->SetStatus(MsgStatus::None);
+      // Her reply answers the messages before it; one still marked Sending never had its answer
+      // (it waited in a queue when an earlier run ended) and stays pending.
+      std::vector<engine::Weak<MessageUI>> unanswered;
       for (const auto& weak : screen->m_ListMesUI)
-        if (MessageUI* pending = weak.Get()) pending->SetStatus(MsgStatus::None);
-      screen->m_ListMesUI.clear();
+        if (MessageUI* pending = weak.Get()) {
+          if (pending->chatMessageInfo && pending->chatMessageInfo->Status() == MsgStatus::Sending)
+            unanswered.push_back(weak);
+          else
+            pending->SetStatus(MsgStatus::None);
+        }
+      screen->m_ListMesUI = std::move(unanswered);
       screen->m_FirstChatId = -1;
+      for (const auto& weak : screen->m_ListMesUI)
+        if (MessageUI* pending = weak.Get(); pending && screen->m_FirstChatId < 0)
+          screen->m_FirstChatId = pending->chatMessageInfo->id;
       continue;
     }
     MessageUI* ui = list->AddChatMessage(row);
@@ -160,7 +193,8 @@ engine::Promise<bool> ScreenChat::RunRebuild(engine::Weak<ScreenChat> self, bool
       };
       badge->SetResend(row->id, row->message);
     }
-    if (row->Status() == MsgStatus::Error) continue;
+    // A failed row, and a row this run sent or queued, shows its own stored status.
+    if (row->Status() == MsgStatus::Error || screen->IsSendingRow(row->id)) continue;
     if (screen->m_ListMesUI.empty()) screen->m_FirstChatId = row->id;
     screen->m_ListMesUI.emplace_back(ui);
   }
@@ -178,7 +212,12 @@ engine::Promise<bool> ScreenChat::RunRebuild(engine::Weak<ScreenChat> self, bool
 
 void ScreenChat::CheckActiveReact(const std::shared_ptr<ChatMessageInfo>& /*lastChat*/) {
   ChatUI* list = chatUI.Get();
-  if (ReactMessagePanel* bar = list ? list->reactMsg.Get() : nullptr) bar->Hide();
+  ReactMessagePanel* bar = list ? list->reactMsg.Get() : nullptr;
+  if (!bar) return;
+  bar->Hide();
+  // The bar sits right after her newest bubble (the list keeps it there); it is reachable again
+  // whenever that bubble is the newest one.
+  if (bar->curMessageUI) bar->SetActive(true);
 }
 
 void ScreenChat::SetCurrentStatusChat(int64_t botId, MsgStatus status, bool /*isNeedSave*/) {

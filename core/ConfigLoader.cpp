@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/ReactMessageConfig.h"
+#include "core/SpamHindrance.h"
 #include "core/ScreenLayout.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -91,6 +92,7 @@ std::unique_ptr<GameConfig> ConfigLoader::LoadGameConfig() {
   config->economyDataConfig->spr_currencyEnergy = ScreenLayout::IconSprite(ScreenLayout::Icon::Energy);
   LoadInto("prompts.json", *config->morvoPromptConfig);
   LoadInto("react_message.json", *config->reactMessageConfig);
+  LoadInto("spam_hindrance.json", config->listSpamHindrances);
   if (auto styles = ReadConfig("styles.json")) config->morvoStyleConfig->jsonStyleResponse = engine::Json::Dump(*styles);
   return config;
 }

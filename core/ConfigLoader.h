@@ -6,6 +6,7 @@
 //   names.json     ListNameConfig        economy.json   EconomyDataConfig
 //   prompts.json   ListPromptConfig      styles.json    ListStyleConfig
 //   react_message.json   ReactMessageConfig (the reaction emoji and the report reasons)
+//   spam_hindrance.json  GameConfig::listSpamHindrances (the spam-reply sets, in version order)
 // A missing or damaged file is logged and leaves that part at its defaults.
 #include <filesystem>
 #include <memory>

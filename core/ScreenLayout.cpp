@@ -20,6 +20,15 @@ engine::ui::RectTransform* ScreenLayout::MakeScreenNode(engine::Node* parent, st
   return rect;
 }
 
+engine::ui::RectTransform* ScreenLayout::AddBottomStrip(engine::Node* parent, std::string name, float height) {
+  RectTransform* rect = engine::ui::CreateNode(parent, std::move(name));
+  rect->SetAnchors({0, 0}, {1, 0});
+  rect->SetPivot({0.5f, 0});
+  rect->SetSizeDelta({0, height});
+  rect->SetAnchoredPosition({0, 0});
+  return rect;
+}
+
 engine::ui::Image* ScreenLayout::AddBackground(engine::Node* node, engine::Color color) {
   engine::ui::Image* image = engine::ui::CreateImage(node, "Background", color);
   image->GetRectTransform()->Stretch();

@@ -59,6 +59,8 @@ public:
 
   // A child filling parent, with a canvas group (transitions fade it); the screen's node.
   static engine::ui::RectTransform* MakeScreenNode(engine::Node* parent, std::string name);
+  // A child along the bottom edge of parent, full width and height tall, pivot at its bottom.
+  static engine::ui::RectTransform* AddBottomStrip(engine::Node* parent, std::string name, float height);
   // A full-size background picture behind everything else of node.
   static engine::ui::Image* AddBackground(engine::Node* node, engine::Color color = BACKGROUND);
   // A title bar along the top edge of node.

@@ -63,6 +63,11 @@ bool Game::IsShowRewardNewSlot() const {
 
 float Game::WakeupECPMMin() const { return Pool::Get<PlayerSecret>()->wakeupECPMMin; }
 
+void Game::CheckECPM() {
+  const float revenue = LastRevInter();
+  if (revenue > 0 && revenue * 1000.0f >= WakeupECPMMin()) IsECPMLowFromStart = false;
+}
+
 PlayerSecret::CurrencyType Game::chatCostType() const {
   using C = PlayerSecret::CurrencyType;
   auto* player = Pool::Get<PlayerSecret>();

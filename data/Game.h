@@ -95,6 +95,11 @@ public:
   bool IsHaveStoryMode() const { return storyModeVer > 0; }
   bool IsHaveChatSuggestion() const { return chatSuggestionVer > 0; }
   float WakeupECPMMin() const;
+  // Set while the interstitial revenue has been too low since the run started.
+  bool IsECPMLowFromStart = false;
+  // Clears IsECPMLowFromStart once the last interstitial revenue is known and reaches the
+  // player record's wake-up level (revenue x 1000 >= wakeupECPMMin).
+  void CheckECPM();
   // gold or energy: the currency one chat message costs.
   PlayerSecret::CurrencyType chatCostType() const;
 

@@ -105,6 +105,8 @@ public:
   engine::Promise<void> AddChatContent(int64_t botId, const std::vector<ChatMessage>& messages);
   // Stores a companion reply once: a reply whose backend id is her lastChatId is skipped.
   engine::Promise<void> AddChatContent(int64_t botId, int64_t chatId, const ChatMessage& message);
+  // The same for a ready row, whose insert writes its id into the row object.
+  engine::Promise<void> AddChatContent(int64_t botId, int64_t chatId, RowPtr row);
   void ClearCacheChatContent(int64_t botId);
   // Empties her page (it stays cached), sets countChat to 0 and deletes all her rows.
   engine::Promise<void> ClearChatContent(int64_t botId);

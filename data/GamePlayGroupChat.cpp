@@ -132,6 +132,11 @@ engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, const std::ve
 }
 
 engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, int64_t chatId, const ChatMessage& message) {
+  return AddChatContent(botId, chatId, std::make_shared<ChatMessageInfo>(ChatMessageInfo::GetNew(botId, message)));
+}
+
+engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, int64_t chatId, RowPtr row) {
+  if (!row) return engine::Promise<void>::FromRejection("AddChatContent: no row");
   PlayerSecret* player = Player();
   auto gf = player ? player->GetGirlFriend(botId) : nullptr;
   if (!gf) return engine::Promise<void>::FromRejection(UnknownCompanion(botId));
@@ -141,7 +146,7 @@ engine::Promise<void> GamePlayGroup::AddChatContent(int64_t botId, int64_t chatI
   const int64_t previous = gf->lastChatId;
   gf->lastChatId = chatId;
   engine::Promise<void> result;
-  AddChatContent(botId, message).Done([gf, chatId, previous, result](const engine::Outcome<void>& o) {
+  AddChatContent(botId, std::move(row)).Done([gf, chatId, previous, result](const engine::Outcome<void>& o) {
     if (!o.Resolved() && gf->lastChatId == chatId) gf->lastChatId = previous;
     store::Forward(o, result);
   });

@@ -8,6 +8,7 @@
 #include "backend/GetChatResponse.h"
 #include "backend/NetworkGroup.h"
 #include "chat/ScreenChat.h"
+#include "chat/StoryMode.h"
 #include "companion/ScreenGallery.h"
 #include "companion/ScreenGalleryV2.h"
 #include "core/DebugGroup.h"
@@ -380,7 +381,11 @@ void ScreenMainMenu::OnChatBtnClick() {
 void ScreenMainMenu::OnStoryBtnClick() {
   UIGroup* ui = UI();
   ScreenChat* chat = ui ? ui->ScreenChat() : nullptr;
-  if (chat) chat->chatMode = ScreenChat::ChatMode::Story;
+  if (chat) {
+    // Her own record, so the story's progress is hers.
+    if (StoryMode* story = chat->storyMode.Get(); story && girlFriend) story->currentStoryGF = girlFriend->storyGF;
+    chat->chatMode = ScreenChat::ChatMode::Story;
+  }
   ShowScreenNamed(chat, "chat screen");
 }
 

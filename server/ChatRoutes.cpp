@@ -107,7 +107,8 @@ Reply NormalChat(Backend& backend, int64_t userId, JsonInput& in, const std::str
     }
     const Catalog::Persona& persona = PersonaFor(backend, userId, botId, personaKey);
     const int64_t rows = backend.store.CountChats(userId, botId);
-    const std::string reply = ReplyWriter::ChatReply(persona, content, Variation(userId, botId, count, content, rows));
+    const std::string reply = backend.control.TakeChatReply().value_or(
+        ReplyWriter::ChatReply(persona, content, Variation(userId, botId, count, content, rows)));
     const int64_t now = backend.NowMs();
     const int64_t id = backend.store.AddChat(userId, botId, "user", content, now);
     backend.store.AddChat(userId, botId, "bot", reply, now);

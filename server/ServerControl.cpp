@@ -206,6 +206,25 @@ bool ServerControl::TakeVerifyNsfw()
     return true;
 }
 
+void ServerControl::SetChatReply(std::string text, int times)
+{
+    std::lock_guard lock(m_Mutex);
+    m_ChatReply = std::move(text);
+    m_ChatReplyTimes = times;
+}
+
+std::optional<std::string> ServerControl::TakeChatReply()
+{
+    std::lock_guard lock(m_Mutex);
+    if (m_ChatReplyTimes == 0) {
+        return std::nullopt;
+    }
+    if (m_ChatReplyTimes > 0) {
+        --m_ChatReplyTimes;
+    }
+    return m_ChatReply;
+}
+
 void ServerControl::SetArtPage(int64_t page, std::vector<std::string> urls)
 {
     std::lock_guard lock(m_Mutex);
@@ -250,6 +269,8 @@ void ServerControl::Reset()
         m_VerifyNsfw = false;
         m_VerifyNsfwTimes = 0;
         m_ArtPages.clear();
+        m_ChatReply.clear();
+        m_ChatReplyTimes = 0;
     }
     m_RequireToken.store(true);
     m_ChatFloodLimit.store(DEFAULT_CHAT_FLOOD_LIMIT);

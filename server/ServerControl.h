@@ -88,6 +88,11 @@ public:
     // whatever the order and keyword; other pages keep their drawn items.
     void SetArtPage(int64_t page, std::vector<std::string> urls);
 
+    // --- chat answers ---
+    // The next `times` normal chat replies (-1: all of them) are exactly `text` (option lines
+    // included) instead of the persona's drawn reply; later ones are drawn again.
+    void SetChatReply(std::string text, int times = 1);
+
     // --- rules ---
     void SetRequireToken(bool require); // false: requests without a valid token act as a shared local user
     bool RequireToken() const { return m_RequireToken.load(); }
@@ -100,7 +105,7 @@ public:
     void UseSystemClock();
     const Clock& GetClock() const { return m_Clock; }
 
-    // Back to the defaults: no records, faults or test pictures; token required; flood limit 5;
+    // Back to the defaults: no records, faults, test pictures or scripted replies; token required; flood limit 5;
     // system clock.
     void Reset();
 
@@ -112,6 +117,7 @@ public:
     std::optional<std::vector<NextPicture>> TakeNextPictures(PictureRoute route);
     bool TakeVerifyNsfw();
     std::optional<std::vector<std::string>> ArtPage(int64_t page) const;
+    std::optional<std::string> TakeChatReply();
 
     static constexpr int DEFAULT_CHAT_FLOOD_LIMIT = 5;
 
@@ -134,6 +140,8 @@ private:
     int m_VerifyNsfwTimes = 0;
     std::map<int64_t, std::vector<std::string>> m_ArtPages;
     int m_TestPictureCount = 0;
+    std::string m_ChatReply;
+    int m_ChatReplyTimes = 0;
     std::atomic<bool> m_RequireToken{true};
     std::atomic<int> m_ChatFloodLimit{DEFAULT_CHAT_FLOOD_LIMIT};
     Clock m_Clock;

@@ -156,13 +156,40 @@ void Text::AppendDraw(const DrawContext& ctx, DrawList& out) const {
         runItem.style = run.style;
         runItem.color = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * item.color.a)
                                      : item.color;
-        out.runs.push_back(runItem);
+        if (!m_GlyphLift.empty() && run.begin < m_GlyphLift.size() && runItem.font)
+          AppendLiftedRun(ctx, out, layout, run, runItem, lineX, r.yMax() - topOffset);
+        else
+          out.runs.push_back(runItem);
       }
     }
     item.runCount = static_cast<uint32_t>(out.runs.size()) - item.firstRun;
     out.items.push_back(item);
   }
   if (m_Caret >= 0) AppendCaret(ctx, out, topOffset);
+}
+
+void Text::AppendLiftedRun(const DrawContext& ctx, DrawList& out, const media::TextLayout& layout,
+                           const media::TextRun& run, const TextRunItem& whole, float lineX, float top) const {
+  const std::string_view text = layout.RunText(run);
+  const float ppu = ctx.PixelsPerUnit();
+  size_t at = 0;
+  while (at < text.size()) {
+    // One code point: a lead byte and its continuation bytes.
+    size_t next = at + 1;
+    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+    const float x = at ? whole.font->MeasureWidth(text.substr(0, at), run.size, run.style) : 0;
+    const float w = whole.font->MeasureWidth(text.substr(at, next - at), run.size, run.style);
+    const size_t byte = run.begin + at;
+    const float lift = byte < m_GlyphLift.size() ? m_GlyphLift[byte] : 0;
+    TextRunItem glyph = whole;
+    glyph.text = text.substr(at, next - at);
+    const Vec2 topLeft = ctx.ToScreen({lineX + run.x + x, top - run.y + lift});
+    glyph.x = topLeft.x;
+    glyph.y = topLeft.y;
+    glyph.width = w * ppu;
+    out.runs.push_back(glyph);
+    at = next;
+  }
 }
 
 void Text::AppendCaret(const DrawContext& ctx, DrawList& out, float topOffset) const {

@@ -8,6 +8,7 @@
 // until a property or the width changes, so an unchanged frame measures nothing.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/media/Font.h"
 #include "engine/media/FontStyle.h"
@@ -53,6 +54,11 @@ public:
   // when the vertical mode truncates). Tests read it to prove a label is shown whole.
   bool IsOverflowing() const;
 
+  // Per-glyph lift in canvas units, indexed by byte offset of the shown text (an animation's
+  // frame, TextEffect); glyphs past its end, and every glyph when it is empty, sit on their line.
+  void SetGlyphLift(std::vector<float> liftPerByte) { SceneChanges::Set(m_GlyphLift, liftPerByte); }
+  const std::vector<float>& GlyphLift() const { return m_GlyphLift; }
+
   // Input fields show a caret at a byte offset of the shown text; negative hides it.
   void SetCaret(int byteIndex) { SceneChanges::Set(m_Caret, byteIndex); }
   int Caret() const { return m_Caret; }
@@ -69,6 +75,9 @@ private:
   media::TextLayoutParams Params(float wrapWidth) const;
   const media::TextLayout& LayoutAt(float wrapWidth) const;
   void AppendCaret(const DrawContext& ctx, DrawList& out, float topOffset) const;
+  // The run as one draw run per glyph, each lifted by its GlyphLift entry.
+  void AppendLiftedRun(const DrawContext& ctx, DrawList& out, const media::TextLayout& layout,
+                       const media::TextRun& run, const TextRunItem& whole, float lineX, float top) const;
 
   std::string m_Text;
   int m_FontSize = 14;
@@ -80,6 +89,7 @@ private:
   float m_LineSpacing = 1;
   mutable std::shared_ptr<media::Font> m_Font;
   int m_Caret = -1;
+  std::vector<float> m_GlyphLift;
 
   mutable std::shared_ptr<const media::TextLayout> m_Unwrapped;
   mutable std::shared_ptr<const media::TextLayout> m_Wrapped;

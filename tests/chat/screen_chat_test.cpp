@@ -12,6 +12,7 @@
 #include "chat/MessageStatus.h"
 #include "chat/MessageUI.h"
 #include "chat/ScreenChat.h"
+#include "chat/StoryMode.h"
 #include "chat/StoryOption.h"
 #include "chat_fixture.h"
 #include "core/KeyboardHelper.h"
@@ -145,10 +146,20 @@ TEST_F(ScreenChatTest, ScrollsDuringALoadStartNoSecondLoad) {
 
 TEST_F(ScreenChatTest, TheFirstNormalOpeningMarksUnansweredMessagesFailedOncePerRun) {
   StoreConversation(25, 2);
+  // A story under way with its answers stored: its opening neither starts over nor asks again.
+  auto storyGF = std::make_shared<ZEV::StoryGF>();
+  storyGF->lastOptionId = 1;
+  player->curGF->storyGF = storyGF;
+  screen->storyMode->currentStoryGF = storyGF;
+  ZEV::ChatStoryOption answer;
+  answer.type = "NS";
+  answer.content = "Go on";
+  player->dictChatOption[BOT] = {answer};
   Open(ZEV::ScreenChat::ChatMode::Story);
   std::vector<ZEV::MsgStatus> stored = StoredStatuses();
+  ASSERT_EQ(stored.size(), 25u);
   EXPECT_EQ(stored.back(), ZEV::MsgStatus::None) << "story mode leaves them";
-  EXPECT_EQ(Bubbles(), 0) << "story mode draws its own list";
+  EXPECT_EQ(BadgesShown(), (std::vector<ZEV::MsgStatus>(2, ZEV::MsgStatus::None))) << "story mode draws its own list";
 
   Open();
   EXPECT_EQ(BadgesShown(), (std::vector<ZEV::MsgStatus>{ZEV::MsgStatus::Error, ZEV::MsgStatus::Error}));

@@ -95,6 +95,27 @@ TEST_F(ChatTest, RepliesSpeakInThePersonaVoiceAndOfferOptions)
     EXPECT_GT(withHs, 0);
 }
 
+TEST_F(ChatTest, AScriptedReplyAnswersTheNextMessagesThenDrawnRepliesComeBack)
+{
+    const User user = Login();
+    const int64_t bot = CreateCompanion(user);
+    server->Control().SetChatFloodLimit(0);
+    const std::string scripted = "Shall we go out?\n-SA: a well-known place\n-HS: Look: here";
+    server->Control().SetChatReply(scripted, 2);
+    std::vector<std::string> replies;
+    for (int i = 0; i < 3; ++i) {
+        const Answer answer = Post("/api/chat", ChatBody(bot, "where to?", "gold", i + 1), user.token);
+        ASSERT_EQ(answer.status, 200);
+        replies.push_back(answer.Data()["responseMessage"]);
+    }
+    EXPECT_EQ(replies[0], scripted);
+    EXPECT_EQ(replies[1], scripted);
+    EXPECT_NE(replies[2], scripted);
+    // The history keeps the scripted reply as her answer.
+    const Answer history = Get("/api/chat?page=1&pageSize=10&order=-id&botId=" + std::to_string(bot), user.token);
+    EXPECT_EQ(history.Data()["rows"][2]["content"], scripted);
+}
+
 TEST_F(ChatTest, StoryAnswersCarryOptionsOfEveryKind)
 {
     const User user = Login();
