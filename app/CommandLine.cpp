@@ -124,7 +124,7 @@ const char* CommandLine::Usage() {
          "              [--data-dir DIR] [--server NAME|URL] [--window WxH]\n"
          "              [--log-level error|warning|info] [--from-notification ID]\n"
          "              [--help]\n"
-         "       sorrel --import-sheet FILE.csv --into names|analytic_events [--asset-dir DIR]\n"
+         "       sorrel --import-sheet FILE.csv --into names|analytic_events|spam/N [--asset-dir DIR]\n"
 #ifdef SORREL_DEV_TOOLS
          "       sorrel --test-scene messages|completions [--headless] [--frames N] [--script FILE] ...\n"
 #endif

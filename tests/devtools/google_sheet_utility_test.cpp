@@ -1,12 +1,15 @@
 // Spreadsheet exports read into rows, headers matched to members, and the name list imported.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "devtools/GoogleSheetUtility.h"
 #include "engine/io/Files.h"
 #include "engine/kernel/Log.h"
+#include "core/SpamHindrance.h"
+#include "engine/io/Json.h"
 #include "services/AdjustAnalyticEventConfig.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestData.h"
@@ -124,6 +127,29 @@ TEST(SheetImport, TheAnalyticEventTableTakesItsColumnsByExactHeaders) {
   ASSERT_TRUE(engine::Files::WriteAtomic(headerOnly, "Event,Adjust Android\n , tok\n"));
   EXPECT_NE(GoogleSheetUtility::ImportSheet(headerOnly, "analytic_events", dir.Path()), 0);
   EXPECT_EQ(engine::Files::ReadAll(asset), written) << "no events: the table is left as it was";
+}
+
+TEST(SheetImport, ASpamReplySetTakesTheFirstCellOfEveryRowAndOnlyThatSetChanges) {
+  sorrel_test::TempDataDir dir("sheet-import-spam");
+  const auto asset = dir.Path() / "spam_hindrance.json";
+  ASSERT_TRUE(engine::Files::WriteAtomic(
+      asset, R"([{"urlMsgs": "a", "listMsgs": ["one", "two"]}, {"urlMsgs": "b", "listMsgs": ["three"]}])"));
+  const auto sheet = dir.Path() / "spam.csv";
+  ASSERT_TRUE(engine::Files::WriteAtomic(sheet, "Message,Note\nSlow down!,x\n\"Wait, please\",y\n"));
+  ASSERT_EQ(GoogleSheetUtility::ImportSheet(sheet, "spam/1", dir.Path()), 0);
+  std::vector<std::shared_ptr<ZEV::SpamHindrance>> sets;
+  const auto written = engine::Files::ReadAll(asset);
+  ASSERT_TRUE(written);
+  auto node = engine::Json::Parse(*written);
+  ASSERT_TRUE(node);
+  engine::Json::FromNode(*node, sets);
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(sets[0]->listMsgs, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(sets[1]->listMsgs, (std::vector<std::string>{"Slow down!", "Wait, please"}));
+  EXPECT_EQ(sets[1]->urlMsgs, "b") << "the sheet address stays";
+  for (const char* target : {"spam/2", "spam/", "spam/x", "spam"})
+    EXPECT_NE(GoogleSheetUtility::ImportSheet(sheet, target, dir.Path()), 0) << target;
+  EXPECT_EQ(engine::Files::ReadAll(asset), written) << "untouched";
 }
 
 struct SheetRow {
