@@ -1,7 +1,8 @@
 // The chat screen over a stored conversation of 10 or 1,000 messages of varied lengths, drawn
 // into the 540x960 offscreen picture: opening it (page load, rebuild, layout, first frame), a
-// steady frame while scrolling with every message paged in, and paging in the next 10 rows with 20
-// or 990 rows shown.
+// steady frame while scrolling with every message paged in, paging in the next 10 rows with 20
+// or 990 rows shown, and the refresh while a reply waits out its delay (rebuild, statuses, the
+// typing bubble back) with 20 or 990 rows shown.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -184,6 +185,28 @@ void BM_PageInTen(benchmark::State& state) {
   state.counters["shown_after"] = static_cast<double>(shown + 10);
 }
 BENCHMARK(BM_PageInTen)->Arg(20)->Arg(990)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_RefreshWithTyping(benchmark::State& state) {
+  const int shown = static_cast<int>(state.range(0));
+  World world(1000);
+  world.Open();
+  world.ShowRows(shown);
+  // A reply of hers waits out its delay: every refresh draws the typing bubble again.
+  ZEV::ChatResponse waiting;
+  waiting.data.emplace();
+  waiting.data->botId = BOT;
+  waiting.data->convertedMessage = "not a stored text";
+  world.screen->listDelayChatResponse.push_back(waiting);
+  world.screen->m_DictBotReplyID[BOT] = 1;
+  for (auto _ : state) {
+    world.Wait(world.screen->RefreshChatAndCheckAddTyping(BOT, false));
+    world.Step();
+  }
+  const ChatItem* last = world.screen->chatUI->GetLastChatItem();
+  state.counters["typing"] = last && last->isTyping ? 1 : 0;
+  state.counters["items"] = world.screen->chatUI->GetChatItemCount();
+}
+BENCHMARK(BM_RefreshWithTyping)->Arg(20)->Arg(990)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

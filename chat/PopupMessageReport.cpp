@@ -63,10 +63,7 @@ PopupMessageReport* PopupMessageReport::Create(engine::Node* parent) {
   stack->childControlHeight = true;
   stack->childForceExpandWidth = true;
   stack->childForceExpandHeight = false;
-  const GameConfig* config = Pool::Get<GameConfig>();
-  if (config && config->reactMessageConfig)
-    for (const ReportMessageData& data : config->reactMessageConfig->listReportData)
-      popup->listBtn.emplace_back(ReportMessageBtn::Create(reasons->GetNode(), data.id, data.reason));
+  popup->reasonGroup = reasons->GetNode();
 
   engine::ui::Button* confirm = ScreenLayout::AddButton(content, "BtnReport", "Report", {0, -520}, CONFIRM);
   popup->btnReport = confirm;
@@ -78,8 +75,18 @@ PopupMessageReport* PopupMessageReport::Create(engine::Node* parent) {
   return popup;
 }
 
+void PopupMessageReport::CreateReasonBtns() {
+  engine::Node* group = reasonGroup.Get();
+  const GameConfig* config = Config();
+  if (!listBtn.empty() || !group || !config || !config->reactMessageConfig) return;
+  for (const ReportMessageData& data : config->reactMessageConfig->listReportData)
+    listBtn.emplace_back(ReportMessageBtn::Create(group, data.id, data.reason));
+}
+
 void PopupMessageReport::Awake() {
   BasePopup::Awake();
+  // The reasons are the configuration's, read once it is loaded (the popup is built before).
+  CreateReasonBtns();
   SetReportBtnClickEvent();
   engine::Weak<PopupMessageReport> self(this);
   SetEvent(btnReport.Get(), [self] {

@@ -40,10 +40,15 @@ public:
   engine::Weak<engine::ui::Button> btnReport;
   engine::Weak<engine::Node> deactiveReport;
   std::vector<engine::Weak<ReportMessageBtn>> listBtn;
+  engine::Weak<engine::Node> reasonGroup;
   int32_t curReportId = -1;
 
 protected:
   void Awake() override;
+
+private:
+  // One reason button per configured reason, once.
+  void CreateReasonBtns();
 };
 
 }  // namespace ZEV

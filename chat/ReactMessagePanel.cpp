@@ -39,6 +39,8 @@ constexpr float STEP = 78;        // from one emoji to the next
 constexpr float FIRST_X = 10;     // the first emoji from the box's left edge
 constexpr float BUTTON = 80;      // more and report
 constexpr float SHOWN_EMOJIS = 2;  // emojis visible while collapsed
+// A dark pill: emoji glyphs read on it whether the font draws them in colour or as white outlines.
+constexpr engine::Color BOX = {0.22f, 0.22f, 0.22f, 1};
 
 engine::ui::Button* BarButton(engine::Node* parent, const char* name, const char* label, float fromRight) {
   engine::ui::Image* image = engine::ui::CreateImage(parent, name, ScreenLayout::SOFT);
@@ -71,7 +73,7 @@ ReactMessagePanel* ReactMessagePanel::Create(engine::Node* parent) {
   panel->rectTrans = rect;
 
   // The box hangs from the left edge, under her bubble; it clips what lies beyond its width.
-  engine::ui::Image* box = engine::ui::CreateImage(rect->GetNode(), "Box", ScreenLayout::PANEL);
+  engine::ui::Image* box = engine::ui::CreateImage(rect->GetNode(), "Box", BOX);
   box->SetCornerRadius(BOX_HEIGHT / 2);
   RectTransform* boxRect = box->GetRectTransform();
   boxRect->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -89,7 +91,7 @@ ReactMessagePanel* ReactMessagePanel::Create(engine::Node* parent) {
   panel->emojiGroup = group;
 
   // A cover over the emojis that do not fit the collapsed box; it draws back as the box widens.
-  engine::ui::Image* mask = engine::ui::CreateImage(box->GetNode(), "EmojiMask", ScreenLayout::PANEL);
+  engine::ui::Image* mask = engine::ui::CreateImage(box->GetNode(), "EmojiMask", BOX);
   RectTransform* maskRect = mask->GetRectTransform();
   maskRect->SetAnchors({0, 0}, {0, 1});
   maskRect->SetPivot({1, 0.5f});

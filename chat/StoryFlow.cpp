@@ -405,14 +405,15 @@ std::string StoryFlow::GetContentBot(std::string_view text) {
   size_t start = 0;
   for (int part = 0;; ++part) {
     const size_t quote = trimmed.find('"', start);
-    const std::string_view piece = trimmed.substr(start, quote == std::string_view::npos ? std::string_view::npos : quote - start);
+    const size_t length = quote == std::string_view::npos ? std::string_view::npos : quote - start;
+    const std::string_view segment = trimmed.substr(start, length);
     if (part % 2 == 0) {
       out += "<i>";
-      out += piece;
+      out += segment;
       out += "</i>";
     } else {
       out += '"';
-      out += piece;
+      out += segment;
       out += '"';
     }
     if (quote == std::string_view::npos) break;

@@ -90,9 +90,13 @@ void StoryMode::Show() {
   PlayerSecret* player = PlayerData();
   const auto gf = player ? player->curGF : nullptr;
   currentBotID = gf ? gf->id : 0;
-  // Opened without the profile: her own story, drawn now when she has none.
-  if (!currentStoryGF && gf) {
-    if (!gf->storyGF) gf->storyGF = std::make_shared<StoryGF>(GetRndStoryGF());
+  // Always her own record (the profile hands it over; a new story after an alternative scene
+  // replaced it), drawn now when she has none.
+  if (gf) {
+    if (!gf->storyGF) {
+      gf->storyGF = std::make_shared<StoryGF>(GetRndStoryGF());
+      SaveData();
+    }
     currentStoryGF = gf->storyGF;
   }
   m_Flow->currentStoryGF = currentStoryGF;

@@ -20,6 +20,14 @@ namespace chat_test {
 
 class FakeStory : public ZEV::IStoryView, public ZEV::IStoryServices {
 public:
+  // Whatever the rules still wait for ends now, so no waiting coroutine outlives the test.
+  ~FakeStory() override {
+    for (auto& p : waits) p.Cancel();
+    for (auto& p : taps) p.Cancel();
+    for (auto& r : requests) r.answer.Cancel();
+    for (auto& [botId, p] : heldPages) p.Cancel();
+  }
+
   struct Request {
     int64_t botId = 0;
     int32_t storyId = 0;

@@ -60,6 +60,7 @@ public:
   }
   void TearDown() override {
     engine::Time::SetTimeScale(1);
+    for (auto& r : requests) r.answer.Cancel();  // no turn left waiting when the scene goes
     ChatFixture::TearDown();
   }
   void Open() {
