@@ -105,6 +105,15 @@ public:
     player->SetCurrency(ZEV::PlayerSecret::CurrencyType::gold, 100);
   }
 
+  void TearDown() override {
+    // Every request of the game ends (its time-out at the latest); a test's unanswered ones end
+    // here, so nothing waits on them past the test.
+    for (FakeChatBackend::Call& call : backend.calls)
+      if (call.answer.IsPending()) call.answer.Reject("the test ended");
+    Step();
+    ChatFixture::TearDown();
+  }
+
   // Chat paid in energy: little gold, and interstitial revenue above the wake-up level.
   void PayInEnergy() {
     player->SetCurrency(ZEV::PlayerSecret::CurrencyType::gold, 0);
