@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/TestScene.h"
+
 #include <charconv>
 #include <filesystem>
 #include <string_view>
@@ -93,6 +95,11 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
       value(cl.importInto);
     } else if (arg == "--asset-dir") {
       value(cl.importAssetDir);
+#ifdef SORREL_DEV_TOOLS
+    } else if (arg == "--test-scene") {
+      if (value(cl.testScene) && !TestScene::IsName(cl.testScene))
+        cl.errors.push_back("--test-scene takes messages or completions");
+#endif
     } else if (arg == "--window") {
       if (value(v) && !ParseSize(v, cl.windowWidth, cl.windowHeight))
         cl.errors.push_back("--window takes WIDTHxHEIGHT, each side " + std::to_string(MIN_WINDOW_SIDE) + " to " +
@@ -117,7 +124,11 @@ const char* CommandLine::Usage() {
          "              [--data-dir DIR] [--server NAME|URL] [--window WxH]\n"
          "              [--log-level error|warning|info] [--from-notification ID]\n"
          "              [--help]\n"
-         "       sorrel --import-sheet FILE.csv --into names [--asset-dir DIR]\n";
+         "       sorrel --import-sheet FILE.csv --into names|analytic_events|spam/N [--asset-dir DIR]\n"
+#ifdef SORREL_DEV_TOOLS
+         "       sorrel --test-scene messages|completions [--headless] [--frames N] [--script FILE] ...\n"
+#endif
+         ;
 }
 
 engine::LogType CommandLine::ConsoleLevel(bool logPreferenceOn) const {

@@ -20,6 +20,7 @@ struct CommandLine {
   std::string server;  // NAME or URL
   int fromNotification = -1;  // the stored notification that opened this run (-1: none)
   std::string importSheet, importInto, importAssetDir;  // --import-sheet FILE --into TARGET [--asset-dir DIR]
+  std::string testScene;  // --test-scene NAME (developer builds): a test scene instead of the game
   int windowWidth = 540;
   int windowHeight = 960;
   std::optional<engine::LogType> logLevel;  // --log-level: what the console shows

@@ -10,6 +10,7 @@
 #include "app/FatalStop.h"
 #include "app/Scene.h"
 #include "app/ScriptRunner.h"
+#include "app/TestScene.h"
 #include "backend/API.h"
 #include "core/ConfigLoader.h"
 #include "core/ModuleController.h"
@@ -159,7 +160,10 @@ int RunGame(int argc, char** argv) {
   platform.overlay = std::make_unique<engine::ImGuiLayer>(app, cl.windowWidth, cl.windowHeight);
   platform.overlay->SetRenderer(platform.renderer.get());
 
-  BuildScene(app.GetScene(), cl);
+  if (!cl.testScene.empty())
+    TestScene::Build(app.GetScene(), cl.testScene, cl.server);
+  else
+    BuildScene(app.GetScene(), cl);
   app.GetScene().Activate();
   // Headless runs are for developers and tests: they see every line, whatever the device filter.
   if (headless) engine::Log::SetFilter(engine::LogType::Log);

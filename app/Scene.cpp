@@ -25,6 +25,7 @@
 #include "core/LogViewer.h"
 #include "core/ShowFPS.h"
 #include "devtools/CheatCodeController.h"
+#include "devtools/GoogleSheetToCSV.h"
 #include "core/ConfigLoader.h"
 #include "core/DataController.h"
 #include "core/DebugGroup.h"
@@ -174,6 +175,7 @@ void BuildControllers(engine::Scene& scene, const CommandLine& cl) {
   engine::Node* fps = cheat->AddChild("ShowFPS");
   fps->AddComponent<ShowFPS>();
   fps->SetActive(false);
+  modules->AddChild("GoogleSheetToCSV")->AddComponent<GoogleSheetToCSV>();
   modules->AddChild("Notification")->AddComponent<NotificationBehaviour>();
   modules->AddComponent<_ZEVModules::ModuleController>();
 }

@@ -28,6 +28,7 @@ struct Hosts {
   std::string regionLookup = "https://ip-lookup.invalid";
   std::string serverTime;  // none shipped: the services hub keeps its own default
   std::string testPicture;  // none shipped: on a loopback backend, the backend's own
+  std::string chatCompletions = "https://chat-completions.invalid/v1/chat/completions";
 };
 
 // Each side service: its settings field and, on a loopback backend, its path there ("" for the
@@ -44,6 +45,7 @@ const SideServiceEntry SIDE_SERVICES[] = {
     {&API::SERVICE_ART_SEARCH, &Hosts::artSearch, ""},
     {&API::SERVICE_REGION_LOOKUP, &Hosts::regionLookup, ""},
     {&API::SERVICE_TEST_PICTURE, &Hosts::testPicture, TEST_PICTURE_PATH},
+    {&API::SERVICE_CHAT_COMPLETIONS, &Hosts::chatCompletions, "/v1/chat/completions"},
 };
 
 struct State {
@@ -120,6 +122,7 @@ void Apply(State& s, const nlohmann::json& settings) {
   SetIfValid(s.hosts.serverTime, settings, "serverTime", true);
   SetIfValid(s.hosts.regionLookup, settings, "regionLookup", true);
   SetIfValid(s.hosts.testPicture, settings, "testPicture", false);
+  SetIfValid(s.hosts.chatCompletions, settings, "chatCompletions", false);
   if (settings.is_object() && settings.contains("server")) {
     const auto& server = settings["server"];
     s.settingsServer = server.is_string() ? Trim(server.get<std::string>()) : std::string{};
@@ -190,6 +193,7 @@ std::string API::SideService(const std::string& service) {
   return {};
 }
 std::string API::TEST_PICTURE() { return SideService(SERVICE_TEST_PICTURE); }
+std::string API::CHAT_COMPLETIONS() { return SideService(SERVICE_CHAT_COMPLETIONS); }
 
 const API::ServerTable& API::DICT_SERVER() { return S().servers; }
 const API::ServerTable& API::DICT_IMAGE_SERVER() { return S().imageServers; }

@@ -38,6 +38,8 @@ public:
   static std::string BASE_REGION_LOOKUP();
   // The fixed picture every download fetches while the developer's fake-picture switch is on.
   static std::string TEST_PICTURE();
+  // The chat-completions service the developer test scenes use, for the current backend.
+  static std::string CHAT_COMPLETIONS();
 
   // The side services, by their settings key.
   static inline const std::string SERVICE_PROBE = "connectivityProbe";      // a full address
@@ -45,6 +47,7 @@ public:
   static inline const std::string SERVICE_ART_SEARCH = "artSearch";         // a base
   static inline const std::string SERVICE_REGION_LOOKUP = "regionLookup";   // a base
   static inline const std::string SERVICE_TEST_PICTURE = "testPicture";     // a full address
+  static inline const std::string SERVICE_CHAT_COMPLETIONS = "chatCompletions";  // a full address
   // Where the side service of that name is reached: its setting, unless the current backend is on
   // a loopback address and the setting is not; then the backend itself (BASE(), plus the
   // service's own path for full addresses). "" for a name that is not a side service, or for one

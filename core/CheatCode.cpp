@@ -11,42 +11,46 @@ namespace ZEV {
 // A label added again replaces the old entry, which moves to the end of the list.
 void CheatCode::Put(std::shared_ptr<CheatCodeParam> entry) {
   RemoveWhere([&](const CheatCodeParam& p) { return p.buttonText == entry->buttonText; });
-  m_Entries.push_back(std::move(entry));
+  m_CheatCodeParamList.push_back(std::move(entry));
 }
 
 void CheatCode::RemoveWhere(const std::function<bool(const CheatCodeParam&)>& pred) {
-  m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(), [&](const auto& e) { return pred(*e); }),
-                  m_Entries.end());
+  m_CheatCodeParamList.erase(std::remove_if(m_CheatCodeParamList.begin(), m_CheatCodeParamList.end(), [&](const auto& e) { return pred(*e); }),
+                  m_CheatCodeParamList.end());
+}
+
+CheatCode::CheatCodeParam& CheatCode::AddCheatCode(CheatCodeType cheatCodeType, const std::string& buttonText) {
+  auto entry = std::make_shared<CheatCodeParam>();
+  entry->type = cheatCodeType;
+  entry->buttonText = buttonText;
+  CheatCodeParam& added = *entry;
+  Put(std::move(entry));
+  return added;
 }
 
 void CheatCode::AddCheatCodeButton(const std::string& buttonText, Callback onClick) {
-  auto entry = std::make_shared<CheatCodeParam>();
-  entry->buttonText = buttonText;
-  entry->action = std::move(onClick);
-  Put(std::move(entry));
+  AddCheatCode(CheatCodeType::Button, buttonText).action = std::move(onClick);
 }
 
 void CheatCode::AddCheatCodeButtonWithInput(const std::string& buttonText, Callback onClick,
                                             std::vector<InputParam> inputParams) {
-  auto entry = std::make_shared<CheatCodeParam>();
-  entry->buttonText = buttonText;
-  entry->kind = EntryKind::ButtonWithInputText;
-  entry->action = std::move(onClick);
-  entry->inputParams = std::move(inputParams);
-  Put(std::move(entry));
+  CheatCodeParam& entry = AddCheatCode(CheatCodeType::ButtonWithInputText, buttonText);
+  entry.action = std::move(onClick);
+  entry.inputParams = std::move(inputParams);
 }
 
 void CheatCode::AddCheatCodeButtonWithDropdown(const std::string& buttonText, Callback action,
                                                std::vector<std::string> options, int32_t defaultValue) {
-  RemoveWhere([&](const CheatCodeParam& p) { return p.buttonText == buttonText; });
-  auto entry = std::make_shared<CheatCodeParam>();
-  entry->buttonText = buttonText;
-  entry->kind = EntryKind::ButtonWithDropdown;
-  entry->action = std::move(action);
-  entry->dropdownParam = std::make_shared<DropdownParam>();
-  entry->dropdownParam->options = std::move(options);
-  entry->dropdownParam->value = defaultValue;
-  m_Entries.push_back(std::move(entry));
+  CheatCodeParam& entry = AddCheatCode(CheatCodeType::ButtonWithDropdown, buttonText);
+  entry.action = std::move(action);
+  entry.dropdownParam = std::make_shared<DropdownParam>();
+  entry.dropdownParam->options = std::move(options);
+  entry.dropdownParam->value = defaultValue;
+}
+
+const std::string& CheatCode::DropdownParam::selected() const {
+  static const std::string none;
+  return value >= 0 && static_cast<size_t>(value) < options.size() ? options[static_cast<size_t>(value)] : none;
 }
 
 void CheatCode::RemoveCheatCodeButtonByName(const std::string& buttonText) {
@@ -56,12 +60,12 @@ void CheatCode::RemoveCheatCodeButtonByName(const std::string& buttonText) {
 bool CheatCode::ToggleClassParam(const std::string& className) {
   auto& hidden = dictionaryCheatCodeFromObject[className];
   if (!hidden.empty()) {
-    for (auto& e : hidden) m_Entries.push_back(std::move(e));
+    for (auto& e : hidden) m_CheatCodeParamList.push_back(std::move(e));
     hidden.clear();
     return true;
   }
   const std::string prefix = className + "/";
-  for (const auto& e : m_Entries)
+  for (const auto& e : m_CheatCodeParamList)
     if (e->buttonText.rfind(prefix, 0) == 0) hidden.push_back(e);
   RemoveWhere([&](const CheatCodeParam& p) { return p.buttonText.rfind(prefix, 0) == 0; });
   return false;
@@ -75,13 +79,13 @@ bool CheatCode::IsSecretMember(const std::string& name) {
 }
 
 CheatCode::CheatCodeParam* CheatCode::GetCheatCodeParam(const std::string& buttonText) {
-  for (auto& e : m_Entries)
+  for (auto& e : m_CheatCodeParamList)
     if (e->buttonText == buttonText) return e.get();
   return nullptr;
 }
 
 bool CheatCode::Press(const std::string& buttonText) {
-  for (auto& e : m_Entries)
+  for (auto& e : m_CheatCodeParamList)
     if (e->buttonText == buttonText) {
       // The action may replace the entry list or its own action: run a copy on a kept entry.
       auto keep = e;
@@ -94,7 +98,7 @@ bool CheatCode::Press(const std::string& buttonText) {
 
 bool CheatCode::Pick(const std::string& buttonText, int32_t option) {
   std::shared_ptr<CheatCodeParam> entry;
-  for (auto& e : m_Entries)
+  for (auto& e : m_CheatCodeParamList)
     if (e->buttonText == buttonText) {
       entry = e;
       break;

@@ -12,12 +12,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/io/Json.h"
 #include "engine/kernel/Behaviour.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiEvent.h"
 
 namespace ZEV {
@@ -28,31 +31,35 @@ class CheatCode : public engine::Behaviour {
 public:
   enum PositionActivate : int32_t { TopLeft = 1, TopRight = 2, BotLeft = 4, BotRight = 8 };
   enum class ShowCheatCodeState { Hide = 0, ShowPasswordInput = 1, ShowCheatCode = 2 };
+  enum class CheatCodeType { Button = 0, ButtonWithInputText = 1, ButtonWithDropdown = 2 };
+  enum class CheatCodeExceptionType { Exception = 0, OutOfRange = 1, Null = 2 };
 
   struct InputParam {
     std::string label;
     std::string value;  // the initial value, then the typed text
   };
   struct DropdownParam {
-    std::vector<std::string> options;
     int32_t value = 0;  // the picked position
+    std::vector<std::string> options;
     bool isShowOption = false;  // the option list is open
+    engine::Vec2 scrollViewVector;  // the open list's scroll position, as last drawn
+    engine::Rect dropdownRect;  // the drop-down button as last drawn
     // The option shown as picked; "" when the position is outside the list.
-    std::string selected() const {
-      return value >= 0 && static_cast<size_t>(value) < options.size() ? options[static_cast<size_t>(value)] : "";
-    }
+    const std::string& selected() const;
   };
-  enum class EntryKind { Button, ButtonWithInputText, ButtonWithDropdown };
   struct CheatCodeParam {
-    std::string buttonText;
-    EntryKind kind = EntryKind::Button;
+    CheatCodeType type = CheatCodeType::Button;
     std::function<void(CheatCodeParam&)> action;
+    std::string buttonText;
     std::vector<InputParam> inputParams;
     std::shared_ptr<DropdownParam> dropdownParam;
+    std::vector<std::string> extraParameters;  // the owner's; the panel never reads it
   };
   using Callback = std::function<void(CheatCodeParam&)>;
 
-  // Adds a button, replacing an entry with the same text.
+  static constexpr const char* APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING";
+
+  // Adds a button, replacing every entry with the same text; the new one goes to the end.
   void AddCheatCodeButton(const std::string& buttonText, Callback onClick);
   void AddCheatCodeButtonWithInput(const std::string& buttonText, Callback onClick, std::vector<InputParam> inputParams);
   void AddCheatCodeButtonWithDropdown(const std::string& buttonText, Callback action, std::vector<std::string> options,
@@ -81,7 +88,7 @@ public:
   // What the panel does when the developer taps an entry, or picks a drop-down option.
   bool Press(const std::string& buttonText);
   bool Pick(const std::string& buttonText, int32_t option);
-  const std::vector<std::shared_ptr<CheatCodeParam>>& GetEntries() const { return m_Entries; }
+  const std::vector<std::shared_ptr<CheatCodeParam>>& GetEntries() const { return m_CheatCodeParamList; }
 
   int32_t positionActivate = TopRight | BotLeft;
   float topOffset = 0;  // fraction of the height the panel moves down and the top band grows
@@ -105,9 +112,19 @@ public:
   static std::string TodayCode();
   // The entries the search text lets through, in display order.
   std::vector<std::shared_ptr<CheatCodeParam>> VisibleEntries() const;
+  // Whether a label passes the search text (contains it, ignoring letter case).
+  static bool MatchesSearch(std::string_view label, std::string_view search);
   std::string m_InputSearchString;
   std::string m_PasswordInputEditString;
+  engine::Vec2 m_ScrollviewVector2;
 
+  // The font size and button size (10 x 2 font sizes), fixed by the screen width at the first
+  // drawing pass of the run and kept after that.
+  static int FontSize() { return s_FontSize; }
+  static engine::Vec2 ButtonSize() { return {10.0f * s_FontSize, 2.0f * s_FontSize}; }
+
+  // The shortest text that reads back as the same float.
+  static std::string FloatText(float value);
   // Parses the whole text as a number of out's type; false (out untouched) on anything else.
   template <typename N>
   static bool ParseNumber(const std::string& text, N& out);
@@ -116,7 +133,7 @@ public:
   static bool ReadInput(CheatCodeParam& self, N& out);
 
   // The generic resets: the run saves nothing more, the stored preferences (all of them, or only
-  // the player record in the enciphered store, which the game adds) are deleted, and the app quits.
+  // the player record in the enciphered store) are deleted, and the app quits.
   static void ResetPlayerData();
   static void ResetPlayerDataWithoutChangeAb(IDataService& secure);
   // The error "Create Exception!!!!!" asked for, thrown once the panel's pass has ended so that
@@ -125,13 +142,19 @@ public:
   static constexpr const char* CREATE_EXCEPTION = "Create Exception!!!!!";
   static constexpr const char* FORCE_CRASH = "Force Crash!!!!!";
   static constexpr const char* SHOW_LOG_VIEWER = "Show Log Viewer";
+  static constexpr const char* SHOW_MEDIATION_DEBUGGER = "Show Mediation Debugger";
+  static constexpr const char* SET_REV_ALL_AD = "Set Rev all ad";
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
 private:
+  static inline int s_FontSize = 0;
   void AddBuiltInCheatCodes();
-  int32_t m_PendingException = -1;
+  // Replaces every entry labelled buttonText with a new one of that type at the end.
+  CheatCodeParam& AddCheatCode(CheatCodeType cheatCodeType, const std::string& buttonText);
+  std::optional<CheatCodeExceptionType> m_PendingException;
   void Draw();
   void DrawPrompt(float w, float h, float top);
   void DrawList(float w, float h, float top);
@@ -139,10 +162,8 @@ private:
   struct OpenList {
     std::shared_ptr<CheatCodeParam> entry;
     float x = 0, y = 0, width = 0;
-    size_t row = 0;
   };
-  void DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row, float w, float pitch, float button,
-               std::vector<OpenList>& open);
+  void DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row, float w, float button);
   void DrawOptions(const OpenList& list, float button);
 
   ShowCheatCodeState m_ShowCheatCodeState = ShowCheatCodeState::Hide;
@@ -154,7 +175,12 @@ private:
   static std::string FieldText(engine::JsonFieldKind kind, void* field);
   static bool SetFieldFromText(engine::JsonFieldKind kind, void* field, const std::string& text);
 
-  std::vector<std::shared_ptr<CheatCodeParam>> m_Entries;
+  std::vector<std::shared_ptr<CheatCodeParam>> m_CheatCodeParamList;
+  // Reused by every pass, so a steady pass allocates nothing: the rows shown (kept alive while an
+  // action changes the list), the open option lists, one row's label widths.
+  std::vector<std::shared_ptr<CheatCodeParam>> m_Shown;
+  std::vector<OpenList> m_OpenLists;
+  std::vector<float> m_LabelWidths;
 };
 
 template <typename T>
@@ -185,7 +211,7 @@ void CheatCode::AddCheatCodeFromObject(const std::string& className, std::shared
       };
     } else {
       entry->buttonText = name;
-      entry->kind = EntryKind::ButtonWithInputText;
+      entry->type = CheatCodeType::ButtonWithInputText;
       entry->inputParams.push_back(InputParam{"", FieldText(kind, address(*obj))});
       entry->action = [obj, kind, address, onChange](CheatCodeParam& self) {
         if (self.inputParams.empty()) return;

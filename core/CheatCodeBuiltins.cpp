@@ -1,9 +1,11 @@
 // The developer panel's own commands: logging, time, resets, and the test crashes and errors.
+#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
 
 #include "core/CheatCode.h"
+#include "core/Controllers.h"
 #include "core/IDataService.h"
 #include "core/LogViewer.h"
 #include "core/ShowFPS.h"
@@ -16,12 +18,13 @@
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Node.h"
 #include "engine/kernel/Time.h"
+#include "engine/platform/PlatformSdks.h"
+#include "services/ServicesController.h"
 
 namespace ZEV {
 
 namespace {
 
-constexpr const char* APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING";
 constexpr const char* ADJUST_SAND_BOX = "ADJUST_SAND_BOX";
 constexpr const char* EVENT_COUNT_FULL_AD = "EventCount.show_full_ad";
 constexpr const char* EVENT_COUNT_REWARD_AD = "EventCount.show_reward_ad";
@@ -31,6 +34,11 @@ class NullReferenceError : public std::logic_error {
 public:
   NullReferenceError() : std::logic_error("Object reference not set to an instance of an object") {}
 };
+
+float RevAllAd() {
+  ServicesController* hub = ::Controllers::Get<ServicesController>();
+  return hub ? hub->GetRevAllAd() : 0;
+}
 
 void MarkRunReset() {
   if (auto* game = Pool::Get<Game>()) game->isDebugReset = true;
@@ -80,14 +88,31 @@ void CheatCode::ResetPlayerDataWithoutChangeAb(IDataService& secure) {
   engine::Application::Quit();
 }
 
+std::string CheatCode::FloatText(float value) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+void CheatCode::Start() {
+  AddCheatCodeButtonWithInput(
+      SET_REV_ALL_AD,
+      [](CheatCodeParam& self) {
+        ServicesController* hub = ::Controllers::Get<ServicesController>();
+        float value = 0;
+        if (hub && ReadInput(self, value)) hub->SetRevAllAd(value);
+      },
+      {InputParam{"", FloatText(RevAllAd())}});
+}
+
 void CheatCode::RaisePendingException() {
-  const int32_t kind = m_PendingException;
-  m_PendingException = -1;
+  if (!m_PendingException) return;
+  const CheatCodeExceptionType kind = *m_PendingException;
+  m_PendingException.reset();
   switch (kind) {
-    case 0: throw std::runtime_error("Cheat Code Exception");
-    case 1: throw std::out_of_range("Index was outside the bounds of the array.");
-    case 2: throw NullReferenceError();
-    default: return;
+    case CheatCodeExceptionType::Exception: throw std::runtime_error("Cheat Code Exception");
+    case CheatCodeExceptionType::OutOfRange: throw std::out_of_range("Index was outside the bounds of the array.");
+    case CheatCodeExceptionType::Null: throw NullReferenceError();
   }
 }
 
@@ -139,12 +164,27 @@ void CheatCode::AddBuiltInCheatCodes() {
       {"Abort", "Terminate"}, 0);
   AddCheatCodeButtonWithDropdown(
       CREATE_EXCEPTION,
-      [this](CheatCodeParam& self) { m_PendingException = self.dropdownParam->value; },
+      [this](CheatCodeParam& self) {
+        const int32_t kind = self.dropdownParam->value;
+        if (kind >= 0 && kind <= static_cast<int32_t>(CheatCodeExceptionType::Null))
+          m_PendingException = static_cast<CheatCodeExceptionType>(kind);
+      },
       {"Exception", "OutOfRange", "Null"}, 0);
 #endif
+  AddCheatCodeButton("RESET Player Data but same AB test", [](CheatCodeParam&) {
+    ServicesController* hub = ::Controllers::Get<ServicesController>();
+    if (IDataService* secure = hub ? hub->DataSecure() : nullptr)
+      ResetPlayerDataWithoutChangeAb(*secure);
+    else
+      engine::Log::Warning("no enciphered store; nothing reset");
+  });
   AddPrefSwitch(*this, "Applovin Verbose Log: ", APPLOVIN_VERBOSE_LOGGING);
   AddPrefCounter(*this, "Set count inter ad", EVENT_COUNT_FULL_AD);
   AddPrefCounter(*this, "Set count reward ad", EVENT_COUNT_REWARD_AD);
+  AddCheatCodeButton(SHOW_MEDIATION_DEBUGGER, [](CheatCodeParam&) {
+    engine::IAdMediationSdk& sdk = engine::PlatformSdks::AdMediation();
+    if (sdk.IsInitialized()) sdk.ShowMediationDebugger();
+  });
   AddPrefSwitch(*this, "Adjust Sandbox: ", ADJUST_SAND_BOX);
 }
 

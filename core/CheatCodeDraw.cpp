@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
 #include "core/CheatCode.h"
+#include "core/CheatCodeLayout.h"
 #include "engine/imgui/ImGuiLayer.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
@@ -29,12 +31,6 @@ std::string LowerTrimmed(const std::string& text) {
   return out;
 }
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-// The hash of the code a release build accepts; empty when none is set.
 // The hash of the code a release build accepts: the environment's, else the settings file's (read
 // when the panel wakes); empty when neither is set.
 std::string CodeHash() {
@@ -43,19 +39,48 @@ std::string CodeHash() {
   return CheatCode::settingsCodeHash;
 }
 
-void Record(const std::string& label) {
+void Record(std::string_view label) {
   if (auto* layer = engine::ImGuiLayer::Current()) layer->Item(label);
 }
 
-// A text field over text (255 bytes at most); true when the text changed.
-bool TextField(const std::string& label, std::string& text, float width) {
+// A text field over text (255 bytes at most), its rectangle recorded under label (+ "/" + index
+// when index is given); true when the text changed.
+bool TextField(std::string_view label, std::string& text, float width, int index = -1) {
   std::array<char, 256> buf{};
   text.copy(buf.data(), buf.size() - 1);
   ImGui::SetNextItemWidth(width);
-  const bool changed = ImGui::InputText(("##" + label).c_str(), buf.data(), buf.size());
-  Record(label);
+  ImGui::PushID(label.data(), label.data() + label.size());
+  if (index >= 0) ImGui::PushID(index);
+  const bool changed = ImGui::InputText("##field", buf.data(), buf.size());
+  if (index >= 0) ImGui::PopID();
+  ImGui::PopID();
+  if (auto* layer = engine::ImGuiLayer::Current()) {
+    if (index >= 0)
+      layer->Item(label, '/', static_cast<size_t>(index));
+    else
+      layer->Item(label);
+  }
   if (changed) text = buf.data();
   return changed;
+}
+
+float TextWidth(std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }
+
+void Text(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }
+
+// Text drawn as the panel's labels are: vertically centred on a row of height button.
+void LabelAt(float x, float y, float button, std::string_view text, std::string_view suffix = {}) {
+  ImGui::SetCursorPos(ImVec2(x, y + (button - ImGui::GetTextLineHeight()) / 2));
+  Text(text);
+  if (!suffix.empty()) {
+    ImGui::SameLine(0, 0);
+    Text(suffix);
+  }
+}
+
+// The panel's font size within the current window.
+void ScaleFont() {
+  ImGui::SetWindowFontScale(static_cast<float>(CheatCode::FontSize()) / engine::ImGuiLayer::FONT_PIXELS);
 }
 
 }  // namespace
@@ -144,12 +169,17 @@ void CheatCode::OnTap(float x, float y, float w, float h) {
   }
 }
 
+bool CheatCode::MatchesSearch(std::string_view label, std::string_view search) {
+  if (search.empty()) return true;
+  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  return std::search(label.begin(), label.end(), search.begin(), search.end(),
+                     [&](char a, char b) { return lower(a) == lower(b); }) != label.end();
+}
+
 std::vector<std::shared_ptr<CheatCode::CheatCodeParam>> CheatCode::VisibleEntries() const {
-  if (m_InputSearchString.empty()) return m_Entries;
-  const std::string needle = Lower(m_InputSearchString);
   std::vector<std::shared_ptr<CheatCodeParam>> shown;
-  for (const auto& e : m_Entries)
-    if (Lower(e->buttonText).find(needle) != std::string::npos) shown.push_back(e);
+  for (const auto& e : m_CheatCodeParamList)
+    if (MatchesSearch(e->buttonText, m_InputSearchString)) shown.push_back(e);
   return shown;
 }
 
@@ -167,18 +197,20 @@ void CheatCode::Update() {
 void CheatCode::Draw() {
   auto* layer = engine::ImGuiLayer::Current();
   const float w = layer->Width(), h = layer->Height();
+  if (s_FontSize == 0) s_FontSize = std::max(1, CheatCodeLayout::FontSize(w));
   const float top = topOffset * h;
   if (m_ShowCheatCodeState == ShowCheatCodeState::ShowPasswordInput) DrawPrompt(w, h, top);
   if (m_ShowCheatCodeState == ShowCheatCodeState::ShowCheatCode) DrawList(w, h, top);
 }
 
 void CheatCode::DrawPrompt(float w, float h, float top) {
-  const float button = 2.0f * engine::ImGuiLayer::FONT_PIXELS;
+  const float button = ButtonSize().y;
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImVec2(w, h));
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0));
   ImGui::Begin("##cheat-prompt", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+  ScaleFont();
   ImGui::SetCursorPos(ImVec2(w / 4, top + 50));
   TextField("code", m_PasswordInputEditString, w / 2);
   if (IsAccessCode(m_PasswordInputEditString)) {
@@ -186,11 +218,12 @@ void CheatCode::DrawPrompt(float w, float h, float top) {
     m_PasswordInputEditString.clear();  // the code does not stay in memory longer than needed
     SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);
   }
-  ImGui::SetCursorPos(ImVec2(w / 2 - 60, top + 50 + 300 + button / 2));
-  if (ImGui::Button("Send", ImVec2(120, button))) SetCheatCodeState(ShowCheatCodeState::Hide);
+  const engine::Rect send = CheatCodeLayout::Button({0, top + 50 + 300 + button / 2, 0, button}, TextWidth("Send"), w);
+  ImGui::SetCursorPos(ImVec2(send.x, send.y));
+  if (ImGui::Button("Send", ImVec2(send.width, send.height))) SetCheatCodeState(ShowCheatCodeState::Hide);
   Record("Send");
   // The lower part of the screen closes the prompt.
-  ImGui::SetCursorPos(ImVec2(0, top + 0.25f * h + 300 + 2 * button));
+  ImGui::SetCursorPos(ImVec2(0, std::max(top + 0.25f * h, send.yMax())));
   if (ImGui::InvisibleButton("##cheat-prompt-away", ImVec2(w, std::max(1.0f, h - ImGui::GetCursorPosY()))))
     SetCheatCodeState(ShowCheatCodeState::Hide);
   ImGui::End();
@@ -198,119 +231,129 @@ void CheatCode::DrawPrompt(float w, float h, float top) {
 }
 
 void CheatCode::DrawList(float w, float h, float top) {
-  const float button = 2.0f * engine::ImGuiLayer::FONT_PIXELS;
-  const float pitch = 1.2f * button;
+  const float button = ButtonSize().y;
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImVec2(w, h));
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0.5f));
   ImGui::Begin("##cheat-list", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-  ImGui::SetCursorPos(ImVec2(20, top + 20));
-  if (ImGui::Button("Close", ImVec2(0, button))) SetCheatCodeState(ShowCheatCodeState::Hide);
+  ScaleFont();
+  const auto header = CheatCodeLayout::HeaderRects(w, top, button, TextWidth("Close"), TextWidth("Search"));
+  ImGui::SetCursorPos(ImVec2(header.close.x, header.close.y));
+  if (ImGui::Button("Close", ImVec2(header.close.width, header.close.height))) SetCheatCodeState(ShowCheatCodeState::Hide);
   Record("Close");
-  ImGui::SetCursorPos(ImVec2(w - 470, top + 20 + button / 4));
-  ImGui::TextUnformatted("Search");
-  ImGui::SetCursorPos(ImVec2(w - 320, top + 20));
-  TextField("Search", m_InputSearchString, 300);
-  const float y0 = top + 0.1f * h;
+  LabelAt(header.searchLabel.x, header.searchLabel.y, button, "Search");
+  ImGui::SetCursorPos(ImVec2(header.searchField.x, header.searchField.y));
+  TextField("Search", m_InputSearchString, std::max(1.0f, header.searchField.width));
+  const float y0 = CheatCodeLayout::ListTop(top, h);
   ImGui::SetCursorPos(ImVec2(0, y0));
   ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, 0.05f * w);
-  ImGui::BeginChild("##cheat-rows", ImVec2(w, std::min(0.9f * h, h - y0)));
-  // A copy: an action may change the list while the rows are drawn.
-  const auto shown = VisibleEntries();
-  std::vector<OpenList> open;
-  for (size_t i = 0; i < shown.size() && m_ShowCheatCodeState == ShowCheatCodeState::ShowCheatCode; ++i)
-    DrawRow(shown[i], i, w, pitch, button, open);
-  for (const auto& list : open) DrawOptions(list, button);
-  ImGui::Dummy(ImVec2(w, pitch * 7));
+  ImGui::BeginChild("##cheat-rows", ImVec2(w, std::max(1.0f, std::min(0.9f * h, h - y0))));
+  ScaleFont();
+  // The rows of this pass, held apart from the list: an action may change the list meanwhile.
+  m_Shown.clear();
+  for (const auto& e : m_CheatCodeParamList)
+    if (MatchesSearch(e->buttonText, m_InputSearchString)) m_Shown.push_back(e);
+  m_OpenLists.clear();
+  for (size_t i = 0; i < m_Shown.size() && m_ShowCheatCodeState == ShowCheatCodeState::ShowCheatCode; ++i)
+    DrawRow(m_Shown[i], i, w, button);
+  for (const auto& list : m_OpenLists) DrawOptions(list, button);
+  ImGui::SetCursorPos(ImVec2(0, CheatCodeLayout::ContentHeight(h, button, m_Shown.size()) - 1));
+  ImGui::Dummy(ImVec2(1, 1));
+  m_ScrollviewVector2 = {ImGui::GetScrollX(), ImGui::GetScrollY()};
   ImGui::EndChild();
   ImGui::PopStyleVar();
   ImGui::End();
   ImGui::PopStyleColor();
+  m_Shown.clear();  // the entries are not kept alive past the pass
+  m_OpenLists.clear();
 }
 
 void CheatCode::DrawOptions(const OpenList& list, float button) {
   auto& dd = *list.entry->dropdownParam;
-  const std::string label = list.entry->buttonText;
-  const float oh = 0.9f * button;
-  const float listHeight = std::min(10.0f, static_cast<float>(dd.options.size())) * oh;
-  ImGui::PushID(static_cast<int>(list.row));
+  const std::string& label = list.entry->buttonText;
+  const float oh = CheatCodeLayout::OptionHeight(button);
+  ImGui::PushID(list.entry.get());
   ImGui::SetCursorPos(ImVec2(list.x, list.y));
-  ImGui::BeginChild("##options", ImVec2(list.width, std::max(1.0f, listHeight)), true);
+  ImGui::BeginChild("##options", ImVec2(list.width, std::max(1.0f, CheatCodeLayout::OptionListHeight(button, dd.options.size()))),
+                    true);
+  ScaleFont();
   for (size_t i = 0; i < dd.options.size(); ++i) {
     ImGui::PushID(static_cast<int>(i));
     const bool picked = static_cast<int32_t>(i) == dd.value;
     if (picked) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0, 1, 1, 1));
-    if (ImGui::Button((dd.options[i] + "##opt").c_str(), ImVec2(list.width - 16, oh))) {
+    ImGui::SetCursorPos(ImVec2(0, oh * static_cast<float>(i)));
+    const bool pressed = ImGui::Button(dd.options[i].c_str(), ImVec2(list.width - ImGui::GetStyle().ScrollbarSize, oh));
+    if (auto* layer = engine::ImGuiLayer::Current()) layer->Item(label, '#', i);
+    if (picked) ImGui::PopStyleColor();
+    ImGui::PopID();
+    if (pressed) {
       dd.isShowOption = false;
       dd.value = static_cast<int32_t>(i);
       auto keep = list.entry;  // the action may drop the entry from the list
       if (auto action = keep->action) action(*keep);
+      break;
     }
-    Record(label + "#" + std::to_string(i));
-    if (picked) ImGui::PopStyleColor();
-    ImGui::PopID();
   }
+  dd.scrollViewVector = {ImGui::GetScrollX(), ImGui::GetScrollY()};
   ImGui::EndChild();
   ImGui::PopID();
 }
 
-void CheatCode::DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row, float w, float pitch, float button,
-                        std::vector<OpenList>& open) {
-  ImGui::PushID(static_cast<int>(row));
-  const float y = pitch * static_cast<float>(row);
-  const std::string label = entry->buttonText;
+void CheatCode::DrawRow(const std::shared_ptr<CheatCodeParam>& entry, size_t row, float w, float button) {
+  ImGui::PushID(entry.get());
+  const float y = CheatCodeLayout::RowPitch(button) * static_cast<float>(row);
+  const std::string& label = entry->buttonText;
   auto run = [&] {
-    auto keep = entry;  // the action may drop the entry from the list
+    auto keep = entry;  // the action may drop the entry from the list or relabel it
     if (auto action = keep->action) action(*keep);
   };
-  if (entry->kind == EntryKind::ButtonWithDropdown && entry->dropdownParam) {
+  if (entry->type == CheatCodeType::ButtonWithDropdown && entry->dropdownParam) {
     auto& dd = *entry->dropdownParam;
-    float width = 3 * button;
-    for (const auto& o : dd.options)
-      width = std::max(width, ImGui::CalcTextSize((o + (dd.options.size() > 10 ? "000" : "")).c_str()).x + 20);
-    width = std::clamp(width, 3 * button, std::max(3 * button, 0.45f * w));
-    const std::string caption = label + ": ";
-    ImGui::SetCursorPos(ImVec2(w / 2 - ImGui::CalcTextSize(caption.c_str()).x, y + button / 4));
-    ImGui::TextUnformatted(caption.c_str());
+    const bool pad = CheatCodeLayout::PadsOptionWidths(dd.options.size());
+    float widest = 0;
+    for (const auto& o : dd.options) widest = std::max(widest, TextWidth(o) + (pad ? TextWidth("000") : 0));
+    const float width = CheatCodeLayout::DropdownWidth(widest + 2 * ImGui::GetStyle().FramePadding.x, button, w);
+    LabelAt(w / 2 - TextWidth(label) - TextWidth(": "), y, button, label, ": ");
     ImGui::SetCursorPos(ImVec2(w / 2, y));
-    const std::string text = dd.isShowOption ? "Close" : dd.selected();
-    if (ImGui::Button((text + "##dd").c_str(), ImVec2(width, button))) dd.isShowOption = !dd.isShowOption;
+    dd.dropdownRect = {w / 2, y, width, button};
+    ImGui::PushID("dd");
+    if (ImGui::Button(dd.isShowOption ? "Close" : dd.selected().c_str(), ImVec2(width, button)))
+      dd.isShowOption = !dd.isShowOption;
+    ImGui::PopID();
     Record(label);
-    if (dd.isShowOption) open.push_back(OpenList{entry, w / 2, y + button, width, row});
-  } else if (entry->kind == EntryKind::ButtonWithInputText) {
+    if (dd.isShowOption) m_OpenLists.push_back(OpenList{entry, w / 2, y + button, width});
+  } else if (entry->type == CheatCodeType::ButtonWithInputText) {
     const size_t count = entry->inputParams.size();
-    const float m = count >= 2 ? 2.0f / 3.0f * w : w / 2;
-    std::vector<float> labelWidths;
+    const float m = CheatCodeLayout::InputsEnd(w, count);
+    m_LabelWidths.clear();
     float sum = 0;
     for (const auto& in : entry->inputParams) {
-      const float lw = in.label.empty() ? 0 : static_cast<float>(static_cast<int>(ImGui::CalcTextSize((in.label + ": ").c_str()).x));
-      labelWidths.push_back(lw);
+      const float lw = in.label.empty() ? 0 : std::floor(TextWidth(in.label) + TextWidth(": "));
+      m_LabelWidths.push_back(lw);
       sum += lw;
     }
-    const float f = count ? std::min(static_cast<float>(static_cast<int>(w) / 4), (m - sum) / static_cast<float>(count)) : 0;
+    const float f = CheatCodeLayout::FieldWidth(w, m, sum, count);
     float cursor = m;
     for (size_t i = count; i-- > 0;) {
       auto& in = entry->inputParams[i];
       cursor -= f;
       ImGui::SetCursorPos(ImVec2(cursor, y));
-      ImGui::PushID(static_cast<int>(i));
-      TextField(label + "/" + std::to_string(i), in.value, std::max(1.0f, f));
-      ImGui::PopID();
-      cursor -= labelWidths[i];
-      if (!in.label.empty()) {
-        ImGui::SetCursorPos(ImVec2(cursor, y + button / 4));
-        ImGui::TextUnformatted((in.label + ": ").c_str());
-      }
+      TextField(label, in.value, f, static_cast<int>(i));
+      cursor -= m_LabelWidths[i];
+      if (!in.label.empty()) LabelAt(cursor, y, button, in.label, ": ");
     }
-    ImGui::SetCursorPos(ImVec2(m + 10, y));
-    if (ImGui::Button((label + "##b").c_str(), ImVec2(0, button))) run();
+    const engine::Rect r = CheatCodeLayout::Button({m + 10, y, 0, button}, TextWidth(label), w);
+    ImGui::SetCursorPos(ImVec2(r.x, r.y));
+    const bool pressed = ImGui::Button(label.c_str(), ImVec2(r.width, r.height));
     Record(label);
+    if (pressed) run();
   } else {
-    const float width = ImGui::CalcTextSize(label.c_str()).x + 50;
-    ImGui::SetCursorPos(ImVec2(static_cast<float>(static_cast<int>(w) / 2) - width / 2, y));
-    if (ImGui::Button((label + "##b").c_str(), ImVec2(width, button))) run();
+    const engine::Rect r = CheatCodeLayout::Button({0, y, 0, button}, TextWidth(label), w);
+    ImGui::SetCursorPos(ImVec2(r.x, r.y));
+    const bool pressed = ImGui::Button(label.c_str(), ImVec2(r.width, r.height));
     Record(label);
+    if (pressed) run();
   }
   ImGui::PopID();
 }

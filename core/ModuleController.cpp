@@ -4,10 +4,7 @@
 #include "engine/kernel/Application.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Node.h"
-#if __has_include("devtools/GoogleSheetToCSV.h")
 #include "devtools/GoogleSheetToCSV.h"
-#define SORREL_HAS_SHEET_IMPORTER 1
-#endif
 #include "services/NotificationBehaviour.h"
 
 namespace _ZEVModules {
@@ -22,9 +19,7 @@ void ModuleController::Awake() {
   if (node) {
     node->SetDontDestroyOnLoad(true);
     cheatCode = node->GetComponentInChildren<ZEV::CheatCode>(true);
-#ifdef SORREL_HAS_SHEET_IMPORTER
     googleSheetToCsv = node->GetComponentInChildren<ZEV::GoogleSheetToCSV>(true);
-#endif
     notificationBehaviour = node->GetComponentInChildren<ZEV::NotificationBehaviour>(true);
   }
   InitConstParam();

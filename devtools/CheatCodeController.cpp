@@ -43,11 +43,7 @@ void CheatCodeController::OnEventRaise(std::string_view gameEvent, const EventPa
 
 bool CheatCodeController::ParseLevel(const std::string& text, int32_t& level) { return CheatCode::ParseNumber(text, level); }
 
-std::string CheatCodeController::FloatText(float value) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
+std::string CheatCodeController::FloatText(float value) { return CheatCode::FloatText(value); }
 
 std::string CheatCodeController::Trim(const std::string& text) {
   const size_t b = text.find_first_not_of(" \t\r\n");
@@ -155,7 +151,10 @@ void CheatCodeController::BehaviourStart() {
       "Set Server",
       [](CheatCode::CheatCodeParam& self) {
         const int32_t index = self.dropdownParam->value;
-        if (self.dropdownParam->selected().empty()) return;
+        const std::string& name = self.dropdownParam->selected();
+        if (name.empty()) return;
+        API::BASE() = API::Find(API::DICT_SERVER(), name);
+        API::BASE_IMAGE() = API::Find(API::DICT_IMAGE_SERVER(), name);
         if (auto* game = Pool::Get<ZEV::Game>()) game->isDebugReset = true;
         StoreServerChoiceAndQuit(API::KEY_CHEAT_SERVER, [index] { engine::Prefs::SetInt(API::KEY_CHEAT_SERVER, index); });
       },
@@ -224,15 +223,6 @@ void CheatCodeController::BehaviourStart() {
     std::abort();
   });
 #endif
-  ServicesController* hub = ::Controllers::Get<ServicesController>();
-  cheat->AddCheatCodeButtonWithInput(
-      "Set Rev all ad",
-      [](CheatCode::CheatCodeParam& self) {
-        ServicesController* h = ::Controllers::Get<ServicesController>();
-        float value = 0;
-        if (h && CheatCode::ReadInput(self, value)) h->SetRevAllAd(value);
-      },
-      {CheatCode::InputParam{"", FloatText(hub ? hub->GetRevAllAd() : 0)}});
 }
 
 }  // namespace ZEV

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <memory>
 
 #include "core/CheatCode.h"
+#include "core/SpamHindrance.h"
+#include "services/AdjustAnalyticEventConfig.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/kernel/Log.h"
 #include <nlohmann/json.hpp>
 
@@ -24,9 +29,22 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// One import target: it builds the new asset from the rows and the stored asset (as stored, or
+// empty when there is none) and gives the element texts before and after for the change count.
+// False, with why, when the rows give no asset. index is the N of a target "name/N".
+struct Target {
+  const char* name;
+  bool indexed;  // named "name/N"
+  const char* asset;
+  bool isList;  // the asset is a JSON list, else an object
+  int indent;   // as the shipped file is written, so a diff shows only what changed
+  bool (*build)(const GoogleSheetUtility::Rows& rows, size_t index, nlohmann::json& asset, std::vector<std::string>& before,
+                std::vector<std::string>& after, std::string& error);
+};
+
 // The name list: the first cell of every row after the header, blank ones left out, sorted.
-void BuildNames(const GoogleSheetUtility::Rows& rows, nlohmann::json& asset, std::vector<std::string>& before,
-                std::vector<std::string>& after) {
+bool BuildNames(const GoogleSheetUtility::Rows& rows, size_t /*index*/, nlohmann::json& asset, std::vector<std::string>& before,
+                std::vector<std::string>& after, std::string& /*error*/) {
   if (asset.contains("names") && asset["names"].is_array())
     for (const auto& n : asset["names"])
       if (n.is_string()) before.push_back(n.get<std::string>());
@@ -35,6 +53,70 @@ void BuildNames(const GoogleSheetUtility::Rows& rows, nlohmann::json& asset, std
   std::sort(after.begin(), after.end());
   asset["names"] = after;
   if (!asset.contains("docUrl")) asset["docUrl"] = "";
+  return true;
+}
+
+std::vector<std::string> EventRows(AdjustAnalyticEventConfig& table) {
+  std::vector<std::string> texts;
+  for (auto& row : table.listData) texts.push_back(engine::Json::ToJson(row));
+  return texts;
+}
+
+// The analytic event table: the first column names the event, the columns headed exactly
+// "Adjust Android", "Firebase iOS"... fill its halves; the sheet's address stays.
+bool BuildAnalyticEvents(const GoogleSheetUtility::Rows& rows, size_t /*index*/, nlohmann::json& asset, std::vector<std::string>& before,
+                         std::vector<std::string>& after, std::string& error) {
+  AdjustAnalyticEventConfig table;
+  if (auto node = engine::Json::Parse(asset.dump())) engine::Json::FromNode(*node, table, "AdjustAnalyticEventConfig");
+  before = EventRows(table);
+  if (!table.LoadFromRows(rows)) {
+    error = "no row names an event (the first column after the header)";
+    return false;
+  }
+  after = EventRows(table);
+  asset = nlohmann::json::parse(engine::Json::ToJson(table), nullptr, false);
+  return asset.is_object();
+}
+
+// Spam-reply set N (from 0, as the run state picks it): its lines are the first cell of every row
+// after the header, in order; the set's sheet address stays. N must name a configured set.
+bool BuildSpamSet(const GoogleSheetUtility::Rows& rows, size_t index, nlohmann::json& asset,
+                  std::vector<std::string>& before, std::vector<std::string>& after, std::string& error) {
+  std::vector<std::shared_ptr<SpamHindrance>> sets;
+  if (auto node = engine::Json::Parse(asset.dump())) engine::Json::FromNode(*node, sets, "SpamHindrance");
+  if (index >= sets.size() || !sets[index]) {
+    error = "there is no spam-reply set " + std::to_string(index) + " (" + std::to_string(sets.size()) + " configured)";
+    return false;
+  }
+  SpamHindrance& set = *sets[index];
+  before = set.listMsgs;
+  set.LoadFromRows(GoogleSheetUtility::Rows(rows.begin() + 1, rows.end()));
+  after = set.listMsgs;
+  asset = nlohmann::json::parse(engine::Json::ToJson(sets), nullptr, false);
+  return asset.is_array();
+}
+
+const Target TARGETS[] = {
+    {"names", false, "names.json", false, 2, BuildNames},
+    {"analytic_events", false, "analytic_events.json", false, 1, BuildAnalyticEvents},
+    {"spam", true, "spam_hindrance.json", true, 2, BuildSpamSet},
+};
+
+// The target a name chooses ("names", "spam/2"...), with its N; null for none.
+const Target* FindTarget(const std::string& name, size_t& index) {
+  index = 0;
+  for (const Target& t : TARGETS) {
+    const std::string base = t.name;
+    if (!t.indexed) {
+      if (name == base) return &t;
+      continue;
+    }
+    if (name.rfind(base + "/", 0) != 0) continue;
+    const std::string digits = name.substr(base.size() + 1);
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size()) return &t;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -163,13 +245,20 @@ int GoogleSheetUtility::CalculateChange(const std::vector<std::string>& original
   return changes;
 }
 
-std::vector<std::string> GoogleSheetUtility::Targets() { return {"names"}; }
+std::vector<std::string> GoogleSheetUtility::Targets() {
+  std::vector<std::string> names;
+  for (const Target& t : TARGETS) names.push_back(std::string(t.name) + (t.indexed ? "/N" : ""));
+  return names;
+}
 
 int GoogleSheetUtility::ImportSheet(const std::filesystem::path& file, const std::string& target,
                                     const std::filesystem::path& assetDir) {
-  const auto targets = Targets();
-  if (std::find(targets.begin(), targets.end(), target) == targets.end()) {
-    std::fprintf(stderr, "sorrel: --into: unknown target %s (known: names)\n", target.c_str());
+  size_t index = 0;
+  const Target* chosen = FindTarget(target, index);
+  std::string known;
+  for (const std::string& name : Targets()) known += (known.empty() ? "" : ", ") + name;
+  if (!chosen) {
+    std::fprintf(stderr, "sorrel: --into: unknown target %s (known: %s)\n", target.c_str(), known.c_str());
     return 2;
   }
   const auto text = engine::Files::ReadAll(file);
@@ -187,20 +276,25 @@ int GoogleSheetUtility::ImportSheet(const std::filesystem::path& file, const std
     std::fprintf(stderr, "sorrel: %s: no header row\n", file.string().c_str());
     return 1;
   }
-  const std::string assetName = target + ".json";
+  const std::string assetName = chosen->asset;
   const std::filesystem::path path = assetDir / assetName;
-  nlohmann::json asset = nlohmann::json::object();
+  nlohmann::json asset = chosen->isList ? nlohmann::json::array() : nlohmann::json::object();
   if (engine::Files::Exists(path)) {
     const auto stored = engine::Files::ReadAll(path);
     asset = stored ? nlohmann::json::parse(*stored, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
-    if (!asset.is_object()) {
-      std::fprintf(stderr, "sorrel: %s cannot be read as a JSON object; left untouched\n", path.string().c_str());
+    if (chosen->isList ? !asset.is_array() : !asset.is_object()) {
+      std::fprintf(stderr, "sorrel: %s cannot be read as a JSON %s; left untouched\n", path.string().c_str(),
+                   chosen->isList ? "list" : "object");
       return 1;
     }
   }
   std::vector<std::string> before, after;
-  BuildNames(csv.rows, asset, before, after);
-  if (!engine::Files::WriteAtomic(path, asset.dump(2) + "\n")) {
+  std::string error;
+  if (!chosen->build(csv.rows, index, asset, before, after, error)) {
+    std::fprintf(stderr, "sorrel: %s: %s; %s left untouched\n", file.string().c_str(), error.c_str(), assetName.c_str());
+    return 1;
+  }
+  if (!engine::Files::WriteAtomic(path, asset.dump(chosen->indent) + "\n")) {
     std::fprintf(stderr, "sorrel: cannot write %s\n", path.string().c_str());
     return 1;
   }

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 #include "engine/kernel/Log.h"
@@ -29,6 +30,7 @@ int ToImGuiKey(ui::Key key) {
     case ui::Key::Down: return ImGuiKey_DownArrow;
     case ui::Key::Home: return ImGuiKey_Home;
     case ui::Key::End: return ImGuiKey_End;
+    case ui::Key::Space: return ImGuiKey_Space;
     default: return -1;
   }
 }
@@ -108,7 +110,7 @@ void ImGuiLayer::Begin(float dt) {
     m_Keys.erase(m_Keys.begin());
   }
   ImGui::NewFrame();
-  m_Building.clear();
+  m_BuildingCount = 0;
   m_InPass = true;
 }
 
@@ -118,24 +120,45 @@ void ImGuiLayer::End() {
   ImGui::Render();
   m_InPass = false;
   m_Last.swap(m_Building);
+  std::swap(m_LastCount, m_BuildingCount);
 }
 
-void ImGuiLayer::Item(const std::string& label) {
-  if (!m_InPass) return;
+ImGuiLayer::Record& ImGuiLayer::NextRecord() {
+  if (m_BuildingCount == m_Building.size()) m_Building.emplace_back();
+  Record& record = m_Building[m_BuildingCount++];
   const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-  m_Building.emplace(label, Rect::MinMax(a.x, a.y, b.x, b.y));
+  record.rect = Rect::MinMax(a.x, a.y, b.x, b.y);
+  return record;
+}
+
+void ImGuiLayer::Item(std::string_view label, std::string_view suffix) {
+  if (!m_InPass) return;
+  Record& record = NextRecord();
+  record.label.assign(label);
+  record.label.append(suffix);
+}
+
+void ImGuiLayer::Item(std::string_view label, char separator, size_t index) {
+  if (!m_InPass) return;
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, index);
+  Record& record = NextRecord();
+  record.label.assign(label);
+  record.label.push_back(separator);
+  record.label.append(digits, ec == std::errc() ? end : digits);
 }
 
 std::optional<Rect> ImGuiLayer::WidgetRect(const std::string& label) const {
-  auto it = m_Last.find(label);
-  if (it == m_Last.end()) return std::nullopt;
-  return it->second;
+  for (size_t i = 0; i < m_LastCount; ++i)
+    if (m_Last[i].label == label) return m_Last[i].rect;
+  return std::nullopt;
 }
 
 std::vector<std::string> ImGuiLayer::WidgetLabels() const {
   std::vector<std::string> labels;
-  for (const auto& [label, rect] : m_Last) labels.push_back(label);
+  for (size_t i = 0; i < m_LastCount; ++i) labels.push_back(m_Last[i].label);
   std::sort(labels.begin(), labels.end());
+  labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
   return labels;
 }
 

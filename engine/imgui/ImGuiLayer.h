@@ -8,10 +8,11 @@
 // passes still run at the given size, so headless runs press widgets too.
 //
 // Widgets drawn through Item() record their rectangle under their label; the rectangles of the
-// last finished pass are what scripts press (WidgetRect). Main thread only.
+// last finished pass are what scripts press (WidgetRect). The records reuse their storage, so a
+// steady pass allocates nothing for them. Main thread only.
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/kernel/App.h"
@@ -41,8 +42,10 @@ public:
   float Height() const { return m_Height; }
   bool InPass() const { return m_InPass; }
 
-  // Records the rectangle of the last ImGui item under label (the first one drawn wins).
-  void Item(const std::string& label);
+  // Records the rectangle of the last ImGui item under label + suffix (the first one drawn wins).
+  void Item(std::string_view label, std::string_view suffix = {});
+  // As Item, under label + "/" + index (the inputs of a row, the options of a list).
+  void Item(std::string_view label, char separator, size_t index);
   std::optional<Rect> WidgetRect(const std::string& label) const;
   std::vector<std::string> WidgetLabels() const;
 
@@ -66,7 +69,14 @@ private:
   float m_Width, m_Height;
   bool m_InPass = false;
   Phase m_Begin, m_End;
-  std::unordered_map<std::string, Rect> m_Building, m_Last;
+  struct Record {
+    std::string label;
+    Rect rect;
+  };
+  // Slots [0, count) hold the pass's records; the rest keep their capacity for later passes.
+  std::vector<Record> m_Building, m_Last;
+  size_t m_BuildingCount = 0, m_LastCount = 0;
+  Record& NextRecord();
   std::vector<ui::Key> m_Keys;  // keys not yet given to a pass
   struct Atlas;
   Atlas* m_Atlas = nullptr;

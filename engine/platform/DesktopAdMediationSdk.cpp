@@ -37,6 +37,17 @@ DesktopAdOverlay* DesktopAdMediationSdk::AttachOverlay(Node* canvasNode) {
 
 void DesktopAdMediationSdk::Trace(const std::string& text) const { Log::Info("[advert sdk] " + text); }
 
+void DesktopAdMediationSdk::ShowMediationDebugger() {
+  if (!m_Initialized) return;
+  Trace("mediation debugger: the desktop simulation, no outside networks");
+  for (const auto& [unit, banner] : m_Banners)
+    Trace(std::string("  banner ") + unit + (banner.loaded ? " loaded" : " not loaded") + (banner.shown ? ", shown" : ""));
+  for (int kind = 0; kind < 2; ++kind)
+    for (const auto& [unit, state] : m_Units[kind])
+      Trace(std::string("  ") + (kind == 0 ? "interstitial " : "rewarded ") + unit +
+            (state.ready ? " ready" : state.loading ? " loading" : " not loaded"));
+}
+
 // ---- clock -------------------------------------------------------------------------------------
 
 uint64_t DesktopAdMediationSdk::After(float seconds, std::function<void()> fn) {

@@ -63,6 +63,8 @@ public:
   void SetVerboseLogging(bool enabled) override { m_Verbose = enabled; }
   void InitializeSdk() override;
   bool IsInitialized() const override { return m_Initialized; }
+  // The desktop stand-in has no networks to show: it logs each ad unit's state instead.
+  void ShowMediationDebugger() override;
   AdSdkConfiguration GetSdkConfiguration() const override;
   void SetHasUserConsent(bool hasConsent) override;
 

@@ -71,6 +71,10 @@ public:
     });
   }
   bool IsInitialized() const override { return initialized; }
+  int mediationDebuggerShows = 0;
+  void ShowMediationDebugger() override {
+    if (initialized) ++mediationDebuggerShows;
+  }
   AdSdkConfiguration GetSdkConfiguration() const override { return configuration; }
   void SetHasUserConsent(bool consent) override { hasUserConsent = consent; }
 

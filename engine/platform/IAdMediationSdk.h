@@ -60,6 +60,9 @@ public:
   virtual bool IsInitialized() const = 0;
   virtual AdSdkConfiguration GetSdkConfiguration() const = 0;
   virtual void SetHasUserConsent(bool hasConsent) = 0;
+  // Opens the SDK's own view of its networks and ad units, for developers; nothing before the
+  // SDK is initialised.
+  virtual void ShowMediationDebugger() = 0;
 
   virtual void CreateBanner(const std::string& adUnitId, BannerPosition position) = 0;
   virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) = 0;

@@ -147,6 +147,8 @@ void SdlInput::HandleKey(const SDL_Event& event) {
       return events->Key(ui::Key::Home);
     case SDLK_END:
       return events->Key(ui::Key::End);
+    case SDLK_SPACE:  // the space itself arrives as text
+      return events->Key(ui::Key::Space);
     default:
       return;
   }

@@ -163,6 +163,7 @@ bool InputField::OnKey(Key key) {
       DeactivateInputField();
       return true;
     case Key::Escape: DeactivateInputField(); return false;
+    case Key::Space: return true;  // typed as text; a focused field keeps the key from others
     default: return false;
   }
 }

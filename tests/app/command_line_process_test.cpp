@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"UnknownServer", {"--server", "STAGING"}, 2, "(PRODUCT, LOCAL, TEST, PRE-LIVE)"},
         EdgeCase{"MalformedUrl", {"--server", "http//127.0.0.1:3000"}, 2, "or an http(s):// address"},
         EdgeCase{"UnknownLogLevel", {"--log-level", "loud"}, 2, "error, warning or info"},
-        EdgeCase{"MissingValue", {"--data-dir"}, 2, "--data-dir needs a value"}),
+        EdgeCase{"MissingValue", {"--data-dir"}, 2, "--data-dir needs a value"},
+        EdgeCase{"UnknownTestScene", {"--test-scene", "shop"}, 2, "--test-scene takes messages or completions"}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.label); });
 
 struct FolderCase {

@@ -14,6 +14,8 @@
 #include "engine/kernel/Node.h"
 #include "engine/kernel/Log.h"
 #include "engine/kernel/Time.h"
+#include "engine/platform/FakeAdMediationSdk.h"
+#include "engine/platform/PlatformSdks.h"
 #include "tests/support/TempDataDir.h"
 
 namespace {
@@ -128,9 +130,24 @@ TEST_F(Builtins, ComeInOrder) {
   const auto labels = Labels(cheat);
   const std::vector<std::string> order = {CheatCode::SHOW_LOG_VIEWER, "Show FPS", "Toggle Debug Log", "Time Scale", "RESET Player Data!!!!!",
                                           CheatCode::FORCE_CRASH, CheatCode::CREATE_EXCEPTION,
-                                          "Applovin Verbose Log: 0", "Set count inter ad", "Set count reward ad",
+                                          "RESET Player Data but same AB test", "Applovin Verbose Log: 0",
+                                          "Set count inter ad", "Set count reward ad", CheatCode::SHOW_MEDIATION_DEBUGGER,
                                           "Adjust Sandbox: 0"};
   EXPECT_EQ(labels, order);
+  cheat.Start();
+  EXPECT_EQ(Labels(cheat).back(), CheatCode::SET_REV_ALL_AD) << "added when the panel starts";
+  EXPECT_EQ(cheat.GetCheatCodeParam(CheatCode::SET_REV_ALL_AD)->inputParams.at(0).value, "0") << "no hub: no revenue";
+}
+
+TEST_F(Builtins, TheMediationDebuggerOpensOnlyOnceTheAdvertSdkIsInitialised) {
+  auto sdk = std::make_shared<engine::FakeAdMediationSdk>();
+  engine::PlatformSdks::SetAdMediation(sdk);
+  cheat.Press(CheatCode::SHOW_MEDIATION_DEBUGGER);
+  EXPECT_EQ(sdk->mediationDebuggerShows, 0);
+  sdk->initialized = true;
+  cheat.Press(CheatCode::SHOW_MEDIATION_DEBUGGER);
+  EXPECT_EQ(sdk->mediationDebuggerShows, 1);
+  engine::PlatformSdks::SetAdMediation(nullptr);
 }
 
 TEST_F(Builtins, DebugLogSwitchesBetweenWarningsAndEverything) {

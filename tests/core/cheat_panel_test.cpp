@@ -142,8 +142,17 @@ TEST_F(CheatPanel, EntriesRunFromTheirWidgets) {
   Type("Set Level/0", "5");
   Press("Set Level");
   EXPECT_EQ(typed, "15");  // the typed text follows what the field held
+  cheat->m_InputSearchString = "many";  // the list below the built-in entries runs off the screen
+  app.Step(1.0f / 60);
   Press("Many");
-  EXPECT_TRUE(cheat->GetCheatCodeParam("Many")->dropdownParam->isShowOption);
+  auto* many = cheat->GetCheatCodeParam("Many")->dropdownParam.get();
+  EXPECT_TRUE(many->isShowOption);
+  EXPECT_FLOAT_EQ(many->dropdownRect.x, W / 2);
+  const auto first = layer->WidgetRect("Many#0"), tenth = layer->WidgetRect("Many#9"), last = layer->WidgetRect("Many#10");
+  ASSERT_TRUE(first && tenth && last);
+  EXPECT_FLOAT_EQ(tenth->y - first->y, 9 * 0.9f * 40) << "options 0.9 B high";
+  const float listBottom = first->y + 10 * 0.9f * 40;
+  EXPECT_GE(last->y, listBottom - 1) << "the eleventh lies below the ten shown; the list scrolls to it";
   Press("Many#3");
   EXPECT_EQ(picked, 3);
   EXPECT_FALSE(cheat->GetCheatCodeParam("Many")->dropdownParam->isShowOption);

@@ -1,12 +1,16 @@
 // Spreadsheet exports read into rows, headers matched to members, and the name list imported.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "devtools/GoogleSheetUtility.h"
 #include "engine/io/Files.h"
 #include "engine/kernel/Log.h"
+#include "core/SpamHindrance.h"
+#include "engine/io/Json.h"
+#include "services/AdjustAnalyticEventConfig.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/TestData.h"
 
@@ -91,6 +95,60 @@ TEST(SheetImport, NamesAreSortedAndABadFileLeavesTheAssetUntouched) {
   ASSERT_TRUE(engine::Files::WriteAtomic(broken, "Name\n\"Una\n"));
   EXPECT_NE(GoogleSheetUtility::ImportSheet(broken, "names", dir.Path()), 0);
   EXPECT_NE(GoogleSheetUtility::ImportSheet(broken, "nothing", dir.Path()), 0);
+  EXPECT_EQ(engine::Files::ReadAll(asset), written) << "untouched";
+}
+
+TEST(SheetImport, TheAnalyticEventTableTakesItsColumnsByExactHeaders) {
+  sorrel_test::TempDataDir dir("sheet-import-events");
+  const auto asset = dir.Path() / "analytic_events.json";
+  ASSERT_TRUE(engine::Files::WriteAtomic(
+      asset, R"({"adjustEventConfigUrl": "https://sheet.invalid/kept", "listData": [{"gameEvent": "old_event"}]})"));
+  const std::string sheet = sorrel_test::TestDataDir() + "/sheets/analytic_events.csv";
+  ASSERT_EQ(GoogleSheetUtility::ImportSheet(sheet, "analytic_events", dir.Path()), 0);
+  const auto written = engine::Files::ReadAll(asset);
+  ASSERT_TRUE(written);
+  ZEV::AdjustAnalyticEventConfig table;
+  ASSERT_TRUE(table.LoadFromFile(asset));
+  EXPECT_EQ(table.adjustEventConfigUrl, "https://sheet.invalid/kept");
+  ASSERT_EQ(table.listData.size(), 2u) << "the row without an event is left out";
+  const auto& first = table.listData[0];
+  EXPECT_EQ(first.gameEvent, "rev_inter_5");
+  EXPECT_EQ(first.android.adjustEventId, "tok5a") << "cells are trimmed";
+  EXPECT_TRUE(first.android.isPushEventFirebase);
+  EXPECT_TRUE(first.android.isAdjustRev);
+  EXPECT_EQ(first.iOS.adjustEventId, "tok5i");
+  EXPECT_FALSE(first.iOS.isPushEventFirebase) << "only TRUE is true";
+  const auto& second = table.listData[1];
+  EXPECT_EQ(second.gameEvent, "rev_all_ad_50_cent");
+  EXPECT_FALSE(second.android.isPushEventFirebase);
+  EXPECT_TRUE(second.iOS.isAdjustRev);
+
+  const auto headerOnly = dir.Path() / "header.csv";
+  ASSERT_TRUE(engine::Files::WriteAtomic(headerOnly, "Event,Adjust Android\n , tok\n"));
+  EXPECT_NE(GoogleSheetUtility::ImportSheet(headerOnly, "analytic_events", dir.Path()), 0);
+  EXPECT_EQ(engine::Files::ReadAll(asset), written) << "no events: the table is left as it was";
+}
+
+TEST(SheetImport, ASpamReplySetTakesTheFirstCellOfEveryRowAndOnlyThatSetChanges) {
+  sorrel_test::TempDataDir dir("sheet-import-spam");
+  const auto asset = dir.Path() / "spam_hindrance.json";
+  ASSERT_TRUE(engine::Files::WriteAtomic(
+      asset, R"([{"urlMsgs": "a", "listMsgs": ["one", "two"]}, {"urlMsgs": "b", "listMsgs": ["three"]}])"));
+  const auto sheet = dir.Path() / "spam.csv";
+  ASSERT_TRUE(engine::Files::WriteAtomic(sheet, "Message,Note\nSlow down!,x\n\"Wait, please\",y\n"));
+  ASSERT_EQ(GoogleSheetUtility::ImportSheet(sheet, "spam/1", dir.Path()), 0);
+  std::vector<std::shared_ptr<ZEV::SpamHindrance>> sets;
+  const auto written = engine::Files::ReadAll(asset);
+  ASSERT_TRUE(written);
+  auto node = engine::Json::Parse(*written);
+  ASSERT_TRUE(node);
+  engine::Json::FromNode(*node, sets);
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(sets[0]->listMsgs, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(sets[1]->listMsgs, (std::vector<std::string>{"Slow down!", "Wait, please"}));
+  EXPECT_EQ(sets[1]->urlMsgs, "b") << "the sheet address stays";
+  for (const char* target : {"spam/2", "spam/", "spam/x", "spam"})
+    EXPECT_NE(GoogleSheetUtility::ImportSheet(sheet, target, dir.Path()), 0) << target;
   EXPECT_EQ(engine::Files::ReadAll(asset), written) << "untouched";
 }
 

@@ -68,6 +68,11 @@ TEST_F(DevToolsE2E, ResetPlayerDataQuitsAndTheNextRunIsANewUser) {
     ASSERT_TRUE(player);
     player->SetCurrency(ZEV::PlayerSecret::CurrencyType::gold, 37);
     ASSERT_TRUE(std::filesystem::exists(dir.Path() / "game.bin"));
+    // Found by the search: the list is longer than the screen.
+    Press(s, "Search");
+    s.ui.Events().TextInput("reset player data!");
+    s.Step();
+    s.Step();
     ASSERT_TRUE(s.overlay.WidgetRect("RESET Player Data!!!!!"));
     Press(s, "RESET Player Data!!!!!");
     EXPECT_TRUE(s.app.QuitRequested());
