@@ -51,10 +51,12 @@ constexpr const char* CREATE = "/api/girlfriend";
 bool Shown(const std::string& path) { return engine::ui::IsShown(nullptr, path); }
 std::string Text(const std::string& path) { return engine::ui::ShownText(nullptr, path).value_or(""); }
 
-// A start-screen card shows a long name in its overflow label instead of its name label.
+// A start-screen card shows a long name in its running overflow label (the name twice, apart)
+// instead of its name label; the hidden label keeps whatever it held.
 std::string CardName(const std::string& card) {
-  std::string name = Text(card + "/NameTxt");
-  return name.empty() ? Text(card + "/NameTxtOverflow") : name;
+  if (Shown(card + "/NameTxt")) return Text(card + "/NameTxt");
+  std::string running = Text(card + "/NameTxtOverflow");
+  return running.substr(0, running.find("    "));
 }
 
 std::string ReadScript() {
