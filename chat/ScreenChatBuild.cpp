@@ -181,7 +181,7 @@ ScreenChat* ScreenChat::Create(engine::Node* parent) {
 
   // The banner advert's place along the bottom edge, empty until the banner's height is known; the
   // column and the bottom areas stand on it.
-  RectTransform* banner = BottomStrip(node, "BannerArea", 0);
+  RectTransform* banner = ScreenLayout::AddBottomStrip(node, "BannerArea", 0);
   engine::ui::Image* bannerBack = banner->GetNode()->AddComponent<engine::ui::Image>();
   bannerBack->SetColor(ScreenLayout::PANEL);
   bannerBack->raycastTarget = false;
