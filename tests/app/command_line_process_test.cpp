@@ -10,9 +10,11 @@
 #include <functional>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/DevBuild.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -33,6 +35,9 @@ protected:
 };
 
 TEST_P(CommandLineEdges, ExitWithTheirStatusAndMessage) {
+  if (std::string_view(GetParam().label) == "UnknownTestScene") {
+    SORREL_DEV_BUILD_ONLY();  // release builds have no --test-scene at all
+  }
   const std::string sorrel = sorrel_test::BuiltProgram("sorrel");
   ASSERT_FALSE(sorrel.empty());
   std::vector<std::string> args = GetParam().args;

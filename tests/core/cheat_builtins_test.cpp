@@ -16,6 +16,7 @@
 #include "engine/kernel/Time.h"
 #include "engine/platform/FakeAdMediationSdk.h"
 #include "engine/platform/PlatformSdks.h"
+#include "tests/support/DevBuild.h"
 #include "tests/support/TempDataDir.h"
 
 namespace {
@@ -127,6 +128,7 @@ public:
 };
 
 TEST_F(Builtins, ComeInOrder) {
+  SORREL_DEV_BUILD_ONLY();
   const auto labels = Labels(cheat);
   const std::vector<std::string> order = {CheatCode::SHOW_LOG_VIEWER, "Show FPS", "Toggle Debug Log", "Time Scale", "RESET Player Data!!!!!",
                                           CheatCode::FORCE_CRASH, CheatCode::CREATE_EXCEPTION,
@@ -195,6 +197,7 @@ TEST_F(Builtins, TimeScaleTakesOnlyFiniteNonNegativeNumbers) {
 }
 
 TEST_F(Builtins, CreateExceptionThrowsEachKindOnceThePassHasEnded) {
+  SORREL_DEV_BUILD_ONLY();
   EXPECT_TRUE(cheat.Pick(CheatCode::CREATE_EXCEPTION, 0));
   try {
     cheat.RaisePendingException();

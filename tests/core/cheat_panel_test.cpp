@@ -14,6 +14,7 @@
 #include "engine/kernel/Node.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/io/Files.h"
+#include "tests/support/DevBuild.h"
 #include "tests/support/TempDataDir.h"
 
 namespace {
@@ -68,6 +69,7 @@ public:
 };
 
 TEST_F(CheatPanel, EighthCountedTapOpensThePromptAMissStartsAgain) {
+  SORREL_DEV_BUILD_ONLY();
   Taps(7);
   Tap(W / 2, H / 2);  // a miss
   Taps(1);
@@ -80,6 +82,7 @@ TEST_F(CheatPanel, EighthCountedTapOpensThePromptAMissStartsAgain) {
 }
 
 TEST_F(CheatPanel, CornersCountTogetherAndFollowTheFlags) {
+  SORREL_DEV_BUILD_ONLY();
   struct Case {
     int32_t flags;
     float offset;
@@ -111,6 +114,7 @@ TEST_F(CheatPanel, CornersCountTogetherAndFollowTheFlags) {
 }
 
 TEST_F(CheatPanel, TheCodeOpensTheListAndThreeTapsReopenIt) {
+  SORREL_DEV_BUILD_ONLY();
   Taps(8);
   ASSERT_EQ(cheat->showCheatCodeState(), State::ShowPasswordInput);
   const int openedBefore = opened, closedBefore = closed;
@@ -174,6 +178,7 @@ TEST(CheatRegistryOrder, AReplacedLabelMovesToTheEndAndSearchIgnoresCase) {
 }
 
 TEST(CheatAccessCode, TrimmedLowerCasedAndMatchedByHash) {
+  SORREL_DEV_BUILD_ONLY();
   ::setenv("SORREL_DEV_PANEL_CODE_SHA256", engine::Crypto::Sha256Hex("open sesame").c_str(), 1);
   EXPECT_TRUE(ZEV::CheatCode::IsAccessCode("  Open SESAME \n"));
   EXPECT_FALSE(ZEV::CheatCode::IsAccessCode("open sesame!"));

@@ -20,6 +20,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiTest.h"
 #include "services/ABTestControllerBase.h"
+#include "support/DevBuild.h"
 #include "support/E2ETest.h"
 #include "support/FrameColours.h"
 #include "support/GameSession.h"
@@ -61,6 +62,7 @@ void OpenPanel(sorrel_test::GameSession& s) {
 }  // namespace
 
 TEST_F(DevToolsE2E, ResetPlayerDataQuitsAndTheNextRunIsANewUser) {
+  SORREL_DEV_BUILD_ONLY();
   {
     sorrel_test::GameSession s(server.BaseUrl());
     OpenPanel(s);
@@ -90,6 +92,7 @@ TEST_F(DevToolsE2E, ResetPlayerDataQuitsAndTheNextRunIsANewUser) {
 }
 
 TEST_F(DevToolsE2E, CornerTapsAndTodaysCodeOpenThePanelOverTheGame) {
+  SORREL_DEV_BUILD_ONLY();
   sorrel_test::GameSession s(server.BaseUrl());
   auto renderer = engine::SdlRenderer::CreateOffscreen(s.app);
   ASSERT_TRUE(renderer);
