@@ -368,7 +368,9 @@ TEST_F(CreationFormTest, TheOlderFormTakesItsStyleFromTheGridWhichSizesItsCellsB
   EXPECT_EQ(game->EmptyGF->style, "realistic");
   EXPECT_EQ(wizard->Style(), "");  // the wizard is not in use
 
-  form->HerNameIF()->SetText("Mia");
+  // Not in the name list, so a random name can never equal it.
+  const std::string typedName = "Xqzwname";
+  form->HerNameIF()->SetText(typedName);
   EXPECT_FALSE(form->CheckFillData());
   EXPECT_EQ(ToastText(), "Please fill all information!");
   std::string longPrompt;
@@ -380,10 +382,10 @@ TEST_F(CreationFormTest, TheOlderFormTakesItsStyleFromTheGridWhichSizesItsCellsB
   // The random fill replaces the name of an incomplete form, and leaves a complete one.
   game->isRandomFillNewGF = true;
   form->RandomFill();
-  EXPECT_EQ(form->HerNameIF()->GetText(), "Mia");
+  EXPECT_EQ(form->HerNameIF()->GetText(), typedName);
   form->PromptIF()->SetText("");
   form->RandomFill();
-  EXPECT_NE(form->HerNameIF()->GetText(), "Mia");
+  EXPECT_NE(form->HerNameIF()->GetText(), typedName);
   EXPECT_FALSE(form->HerNameIF()->GetText().empty());
   EXPECT_EQ(hub->GetEventCount("count_random_name"), 1);
 }
