@@ -8,12 +8,9 @@
 // search sources, and on the creation itself.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
 #include "companion/GirlFriendStyle.h"
 #include "companion/PictureRequest.h"
 #include "companion/ScreenNewGF2.h"
@@ -26,7 +23,6 @@
 #include "data/PersonalityGF.h"
 #include "data/PlayerSecret.h"
 #include "engine/io/Json.h"
-#include "engine/io/Paths.h"
 #include "engine/media/Texture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
@@ -37,6 +33,7 @@
 #include "support/E2ETest.h"
 #include "support/FrameColours.h"
 #include "support/GameSession.h"
+#include "support/PlayScript.h"
 
 namespace {
 
@@ -57,14 +54,6 @@ std::string CardName(const std::string& card) {
   if (Shown(card + "/NameTxt")) return Text(card + "/NameTxt");
   std::string running = Text(card + "/NameTxtOverflow");
   return running.substr(0, running.find("    "));
-}
-
-std::string ReadScript() {
-  auto path = engine::Paths::FindAboveExecutable("tests/e2e/scripts/create_companion.txt");
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The toast on screen now, or "".
@@ -109,15 +98,7 @@ TEST_F(CreationE2E, AFirstRunCreatesHerFromTheWizardAndHerCardStaysForTheNextRun
     sorrel_test::GameSession s(server.BaseUrl());
     auto renderer = engine::SdlRenderer::CreateOffscreen(s.app, 540, 960);
     ASSERT_TRUE(renderer);
-    std::vector<ZEV::ScriptStep> steps;
-    std::string error;
-    ASSERT_TRUE(ZEV::ScriptRunner::Parse(ReadScript(), steps, error)) << error;
-    ASSERT_FALSE(steps.empty());
-    std::ostringstream out;
-    ZEV::ScriptRunner runner(s.app, [&](const std::string& file) { return renderer->SaveScreenshot(file); }, out,
-                             [&] { s.Step(); });
-    const ZEV::ScriptResult result = runner.Run(steps);
-    ASSERT_TRUE(result.ok) << result.message << "\n" << out.str();
+    ASSERT_TRUE(sorrel_test::PlayScript(s, *renderer, "tests/e2e/scripts/create_companion.txt"));
 
     // The form as the script left it.
     auto* wizard = ZEV::Pool::Get<ZEV::ScreenNewGF2>();

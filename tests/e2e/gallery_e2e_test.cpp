@@ -8,18 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
 #include "companion/ScreenGalleryV2.h"
 #include "core/Pool.h"
 #include "data/Game.h"
 #include "data/GirlFriend.h"
 #include "data/PlayerSecret.h"
-#include "engine/io/Paths.h"
 #include "engine/media/Texture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/RawImage.h"
@@ -27,6 +23,7 @@
 #include "support/E2ETest.h"
 #include "support/FrameColours.h"
 #include "support/GameSession.h"
+#include "support/PlayScript.h"
 
 namespace {
 
@@ -40,14 +37,6 @@ constexpr const char* BUSY = "UI/Popups/PopupLoading";
 bool Shown(const std::string& path) { return engine::ui::IsShown(nullptr, path); }
 std::string Row(int row) { return std::string(GALLERY) + "/Detail/Strip/Content/GF " + std::to_string(row); }
 ZEV::PlayerSecret& Player() { return *ZEV::Pool::Get<ZEV::PlayerSecret>(); }
-
-std::string ReadScript() {
-  auto path = engine::Paths::FindAboveExecutable("tests/e2e/scripts/create_companion.txt");
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The path part of a picture URL of this server.
 std::string PathOf(const std::string& url, const std::string& base) {
@@ -87,14 +76,7 @@ TEST_F(GalleryE2E, ANewLookOfTwoPicturesNeedsASlotBoughtOnceAndTheGalleryComesBa
     sorrel_test::GameSession s(server.BaseUrl());
     auto renderer = engine::SdlRenderer::CreateOffscreen(s.app, 540, 960);
     ASSERT_TRUE(renderer);
-    std::vector<ZEV::ScriptStep> steps;
-    std::string error;
-    ASSERT_TRUE(ZEV::ScriptRunner::Parse(ReadScript(), steps, error)) << error;
-    std::ostringstream out;
-    ZEV::ScriptRunner runner(s.app, [&](const std::string& file) { return renderer->SaveScreenshot(file); }, out,
-                             [&] { s.Step(); });
-    const ZEV::ScriptResult made = runner.Run(steps);
-    ASSERT_TRUE(made.ok) << made.message << "\n" << out.str();
+    ASSERT_TRUE(sorrel_test::PlayScript(s, *renderer, "tests/e2e/scripts/create_companion.txt"));
     ASSERT_TRUE(Shown(PROFILE));
     auto her = Player().curGF;
     ASSERT_TRUE(her);
