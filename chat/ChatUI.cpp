@@ -122,8 +122,14 @@ const ChatUI::BubbleTemplate* ChatUI::TemplateFor(enumChatMessageType type) cons
   return made && *made ? made : nullptr;
 }
 
+engine::DateTime ChatUI::ItemTime() const {
+  // A rebuild stamps its items and its time tag with the time of the clear (one clock read, not
+  // one per row).
+  return HasKept() ? m_ClearTime : engine::DateTime::Now();
+}
+
 void ChatUI::CheckTimeTag() {
-  const engine::DateTime now = engine::DateTime::Now();
+  const engine::DateTime now = ItemTime();
   if (now.SecondsSince(timeTag) < 60) return;
   AddDateTimeTag();
   timeTag = now;
@@ -223,7 +229,7 @@ ZEV::MessageUI* ChatUI::AddTextBubble(const std::string& text, enumChatMessageTy
   ChatItem item;
   item.gameObject = ui->GetNode();
   item.text = text;
-  item.time = engine::DateTime::Now();
+  item.time = ItemTime();
   item.layoutObj = holder;
   item.messageUI = ui;
   item.rectHeight = h;
@@ -289,7 +295,7 @@ void ChatUI::AddTag(const TagTemplate& make, std::string name, const char* label
   ChatItem item;
   item.gameObject = tag;
   item.text = text;
-  item.time = engine::DateTime::Now();
+  item.time = ItemTime();
   item.itemType = ChatItem::enumChatItemType::DateTimeTag;
   item.source = source;
   chatItems.push_back(std::move(item));
@@ -300,7 +306,7 @@ void ChatUI::AddTag(const TagTemplate& make, std::string name, const char* label
 }
 
 void ChatUI::AddDateTimeTag() {
-  const std::string text = HourMinute(engine::DateTime::Now());
+  const std::string text = HourMinute(ItemTime());
   AddTag(dateTimeTag, "DateTime " + text, "DateTimeText", text, ChatItem::Source::Kind::TimeTag);
 }
 
@@ -388,7 +394,8 @@ void ChatUI::ClearChatItems() {
     node->Destroy();
   }
   chatItems.clear();
-  timeTag = Midnight(engine::DateTime::Now());
+  m_ClearTime = engine::DateTime::Now();
+  timeTag = Midnight(m_ClearTime);
   contentHeight = 0;
   m_IsAddReactHeight = false;
   InstallContent();
@@ -427,7 +434,7 @@ ChatItem* ChatUI::TakeKept(const ChatItem::Source& source, std::string_view text
     DropKept(m_KeptNext, j);
     m_KeptNext = j + 1;
     ChatItem& item = chatItems.emplace_back(std::move(m_Kept[j]));
-    item.time = engine::DateTime::Now();
+    item.time = m_ClearTime;
     if (engine::Node* holder = item.layoutObj.Get()) {
       // Holders are named by their place in the list, as if made now.
       char name[40];
@@ -469,6 +476,7 @@ void ChatUI::FinishReuse() {
 void ChatUI::EndReuse() {
   m_Kept.clear();
   m_KeptNext = 0;
+  if (m_ScrollPending) CalcContentHeight();
   engine::Node* after = m_BarAfter.Get();
   m_BarAfter = nullptr;
   ZEV::ReactMessagePanel* bar = reactMsg.Get();
@@ -560,6 +568,14 @@ void ChatUI::CalcContentHeight() {
   if (!content) return;
   content->SetOffsetMax({0, std::max(ViewHeight(), contentHeight)});
   content->SetOffsetMin({0, 0});
+  // While a rebuild takes back kept items nothing looks at the scroll position, and each add
+  // would place the content again (bounds through every transform up to the canvas): it is
+  // placed once, when the last kept item is taken or the rest is let go.
+  if (HasKept()) {
+    m_ScrollPending = true;
+    return;
+  }
+  m_ScrollPending = false;
   if (engine::ui::ScrollRect* scroll = scrollRect.Get()) scroll->SetNormalizedPosition({0, 0});
 }
 

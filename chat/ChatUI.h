@@ -81,6 +81,9 @@ public:
   void AddChatImage(const std::shared_ptr<engine::media::Sprite>& sprite, enumChatMessageType type);
   // Removes every item and resets the content.
   void ClearChatItems();
+  // Ends the rebuild that follows a clear now rather than at the end of the frame: destroys what
+  // it did not take, puts the reaction bar where it belongs and places the content.
+  void FinishReuse();
   void RemoveChatItem(const ChatItem& item);
   // Lays the list out now, then sizes the content and scrolls to the newest message.
   void SetScrollToBottom();
@@ -162,8 +165,6 @@ private:
   void PlaceBeforeKept(engine::Node* node);
   // Destroys the kept items [from, to).
   void DropKept(size_t from, size_t to);
-  // Destroys what the rebuild did not take and puts the reaction bar where it belongs.
-  void FinishReuse();
   void EndReuse();
   // The reaction bar follows the newest companion bubble.
   void FollowWithBar(engine::Node* holder);
@@ -174,6 +175,7 @@ private:
   void PlaySound(enumChatMessageType type);
   // A time tag when a minute has passed since the last one.
   void CheckTimeTag();
+  engine::DateTime ItemTime() const;
   // A new holder "LayoutObject-N" at the end of the stack.
   engine::Node* NewHolder();
   // Sizes the holder's place in the stack to height h.
@@ -187,4 +189,6 @@ private:
   std::vector<ChatItem> m_Kept;  // items of the last clear, in order; taken from m_KeptNext on
   size_t m_KeptNext = 0;
   engine::Weak<engine::Node> m_BarAfter;  // where the reaction bar goes once the rebuild is over
+  engine::DateTime m_ClearTime;  // when the last clear was
+  bool m_ScrollPending = false;           // the content is placed when the rebuild's reuse ends
 };

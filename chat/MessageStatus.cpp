@@ -31,7 +31,10 @@ bool MessageStatus::IsResendEnabled() const {
 }
 
 void MessageStatus::SetStatus(MsgStatus newStatus) {
-  gameObject()->SetActive(true);
+  // Shown or hidden once: a rebuild sets every badge, and showing a badge only to hide it again
+  // woke its components and laid the whole list out again.
+  const bool shown = newStatus == MsgStatus::Sending || newStatus == MsgStatus::Error || newStatus == MsgStatus::Sent;
+  gameObject()->SetActive(shown);
   engine::Tweens::Kill(m_TweenId());
   engine::ui::Button* button = m_ResendBtn.Get();
   if (button) button->SetEnabled(false);
@@ -53,7 +56,6 @@ void MessageStatus::SetStatus(MsgStatus newStatus) {
       show(m_Sent, m_SentColor);
       break;
     default:
-      gameObject()->SetActive(false);
       break;
   }
   status = newStatus;

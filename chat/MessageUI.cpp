@@ -120,7 +120,9 @@ void MessageUI::OnPointerDown(engine::ui::PointerEventData&) {
   ResetHold();
   // Only the newest companion bubble, the one the reaction bar applies to, can be held.
   const ReactMessagePanel* bar = ReactBar();
-  if (bar && bar->curMessageUI.Get() == this) m_IsMouseHover = true;
+  if (!bar || bar->curMessageUI.Get() != this) return;
+  m_IsMouseHover = true;
+  m_HoldRoutine = StartRoutine(IE_Hold());
 }
 
 void MessageUI::OnPointerUp(engine::ui::PointerEventData&) { ResetHold(); }
@@ -129,22 +131,29 @@ void MessageUI::OnPointerExit(engine::ui::PointerEventData&) { ResetHold(); }
 void MessageUI::ResetHold() {
   m_IsMouseHover = false;
   m_HoverTime = 0;
+  StopRoutine(m_HoldRoutine);
+  m_HoldRoutine = {};
 }
 
-void MessageUI::Update() {
-  if (!m_IsMouseHover) return;
-  ReactMessagePanel* bar = ReactBar();
-  if (!bar || bar->curMessageUI.Get() != this) return ResetHold();
-  // A finger that starts scrolling the list is not holding the bubble.
-  if (engine::ui::UiSystem* ui = engine::ui::UiSystem::Current(); ui && ui->Events().Pointer().dragging)
-    return ResetHold();
-  if (bar->isShowFull) return;
-  m_HoverTime += engine::Time::deltaTime();
-  if (m_HoverTime <= LONG_PRESS_SECONDS) return;
-  bar->ShowEffect();
-  if (ServicesController* hub = Services()) {
-    TrackingEvent::ExpandReactionChat event("press_chat");
-    hub->PushEvent(event);
+engine::Routine MessageUI::IE_Hold() {
+  while (m_IsMouseHover) {
+    co_await engine::NextFrame{};
+    ReactMessagePanel* bar = ReactBar();
+    // A finger that starts scrolling the list is not holding the bubble.
+    engine::ui::UiSystem* ui = engine::ui::UiSystem::Current();
+    if (!bar || bar->curMessageUI.Get() != this || (ui && ui->Events().Pointer().dragging)) {
+      m_IsMouseHover = false;
+      m_HoverTime = 0;
+      co_return;
+    }
+    if (bar->isShowFull) continue;
+    m_HoverTime += engine::Time::deltaTime();
+    if (m_HoverTime <= LONG_PRESS_SECONDS) continue;
+    bar->ShowEffect();
+    if (ServicesController* hub = Services()) {
+      TrackingEvent::ExpandReactionChat event("press_chat");
+      hub->PushEvent(event);
+    }
   }
 }
 

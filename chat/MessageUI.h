@@ -11,6 +11,7 @@
 #include "data/ChatMessageInfo.h"
 #include "data/MsgStatus.h"
 #include "engine/kernel/Object.h"
+#include "engine/kernel/Routine.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine::ui {
@@ -56,7 +57,6 @@ public:
   void OnPointerDown(engine::ui::PointerEventData& data) override;
   void OnPointerUp(engine::ui::PointerEventData& data) override;
   void OnPointerExit(engine::ui::PointerEventData& data) override;
-  void Update() override;
   void OnDestroy() override;
 
   bool IsHolding() const { return m_IsMouseHover; }
@@ -80,9 +80,13 @@ private:
   ReactMessagePanel* ReactBar() const;
   void ShowEmoji(int32_t id);
   void ResetHold();
+  // Counts the hold frame by frame while the finger stays down; a bubble has no per-frame work
+  // otherwise, so a long list costs the frame nothing.
+  engine::Routine IE_Hold();
 
   bool m_IsMouseHover = false;
   float m_HoverTime = 0;
+  engine::RoutineHandle m_HoldRoutine;
   bool m_IsNeedCheckShowReact = false;
   int32_t m_PendingReactId = 0;
   bool m_HasPendingReactId = false;

@@ -144,7 +144,10 @@ engine::Promise<bool> ScreenChat::RunRebuild(engine::Weak<ScreenChat> self, bool
   if (!store) co_return false;
   const int64_t botId = screen->currentBotID;
   const uint64_t generation = ++screen->m_RebuildGeneration;
-  engine::Outcome<GamePlayGroup::PagePtr> loaded = co_await store->GetListChatMessage(botId, loadMoreChat);
+  // Paging back keeps the rows shown and reads only the older ones.
+  engine::Promise<GamePlayGroup::PagePtr> reading =
+      loadMoreChat ? store->GetOlderChatMessage(botId) : store->GetListChatMessage(botId, false);
+  engine::Outcome<GamePlayGroup::PagePtr> loaded = co_await reading;
   if (!(screen = self.Get())) co_return false;
   if (!loaded.HasValue()) co_return engine::Rejection{loaded.reason.empty() ? "no page" : loaded.reason};
   ChatUI* list = screen->chatUI.Get();
@@ -202,6 +205,7 @@ engine::Promise<bool> ScreenChat::RunRebuild(engine::Weak<ScreenChat> self, bool
   if (engine::ui::LayoutElement* spacer = screen->botChat.Get())
     spacer->SetMinHeight(screen->m_BottomChatSize + static_cast<float>(screen->m_KeyBoardRelativeHeight));
   if (loadMoreChat) {
+    list->FinishReuse();
     if (engine::ui::RectTransform* moved = screen->chatContent.Get()) moved->SetAnchoredPosition({0, y});
   } else {
     list->SetScrollToBottom();

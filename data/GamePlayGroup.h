@@ -96,6 +96,10 @@ public:
   // The cached page as is (isLoadMoreChat false), or her newest rows read again one step more
   // than the cached page held (or one step when none was cached).
   engine::Promise<PagePtr> GetListChatMessage(int64_t botId, bool isLoadMoreChat);
+  // Her page grown by one step of the rows older than it, its own row objects kept (so what the
+  // store changed only in the table, the read marks, stays as cached); without a cached page,
+  // as GetListChatMessage(botId, true). The chat screen pages back with it.
+  engine::Promise<PagePtr> GetOlderChatMessage(int64_t botId);
   // Stores one message (status None), appended to her page; countChat follows the page.
   engine::Promise<void> AddChatContent(int64_t botId, const ChatMessage& message);
   // Stores a ready row under botId (whatever botId it held); the insert writes its id into the row
@@ -167,7 +171,9 @@ private:
   int32_t PageStep() const;
   PagePtr CachePage(const PagePtr& page);
   void RemoveCachedPage(int64_t botId);
-  engine::Promise<PagePtr> LoadPage(int64_t botId, bool isLoadMoreChat);
+  enum class PageRead { Cached, Newest, Older };
+  engine::Promise<PagePtr> ReadPage(int64_t botId, PageRead mode);
+  engine::Promise<PagePtr> LoadPage(int64_t botId, PageRead mode);
   engine::Promise<void> StoreRows(int64_t botId, std::vector<RowPtr> rows);
   // Calls fn with her page once no read of it is pending any more.
   void WithSettledPage(int64_t botId, std::function<void(const engine::Outcome<PagePtr>&)> fn);

@@ -22,6 +22,12 @@ const std::string& NewestRowsSql() {
   return sql;
 }
 
+const std::string& OlderRowsSql() {
+  static const std::string sql = ChatMessageInfo::Table().SelectSql() +
+                                 "WHERE \"botId\" = ? AND \"id\" < ? ORDER BY \"id\" DESC LIMIT ?";
+  return sql;
+}
+
 std::string UnknownCompanion(int64_t botId) { return "unknown companion " + std::to_string(botId); }
 
 }  // namespace
@@ -54,16 +60,22 @@ void GamePlayGroup::RemoveCachedPage(int64_t botId) {
 void GamePlayGroup::ClearCacheChatContent(int64_t botId) { RemoveCachedPage(botId); }
 
 engine::Promise<PagePtr> GamePlayGroup::GetListChatMessage(int64_t botId, bool isLoadMoreChat) {
-  // While her page is being read, a plain request shares that read and a load-more waits for it,
-  // so two overlapping loads never leave two pages or count from a page that is not there yet.
+  return ReadPage(botId, isLoadMoreChat ? PageRead::Newest : PageRead::Cached);
+}
+
+engine::Promise<PagePtr> GamePlayGroup::GetOlderChatMessage(int64_t botId) { return ReadPage(botId, PageRead::Older); }
+
+engine::Promise<PagePtr> GamePlayGroup::ReadPage(int64_t botId, PageRead mode) {
+  // While her page is being read, a plain request shares that read and a growing one waits for
+  // it, so two overlapping loads never leave two pages or count from a page that is not there yet.
   if (auto loading = m_LoadingPages.find(botId); loading != m_LoadingPages.end()) {
-    if (!isLoadMoreChat) return loading->second;
+    if (mode == PageRead::Cached) return loading->second;
     engine::Promise<PagePtr> chained;
     engine::Weak<GamePlayGroup> self(this);
-    loading->second.Finally([self, botId, chained] {
+    loading->second.Finally([self, botId, mode, chained] {
       GamePlayGroup* group = self.Get();
       if (!group) return chained.Reject("the store is gone");
-      group->GetListChatMessage(botId, true).Done([chained](const engine::Outcome<PagePtr>& o) {
+      group->ReadPage(botId, mode).Done([chained](const engine::Outcome<PagePtr>& o) {
         if (o.HasValue())
           chained.Resolve(*o.value);
         else
@@ -73,29 +85,31 @@ engine::Promise<PagePtr> GamePlayGroup::GetListChatMessage(int64_t botId, bool i
     return chained;
   }
   PagePtr page;
-  if (!isLoadMoreChat && TryGetCacheListChat(botId, page)) return engine::Promise<PagePtr>::FromValue(page);
-  return LoadPage(botId, isLoadMoreChat);
+  if (mode == PageRead::Cached && TryGetCacheListChat(botId, page)) return engine::Promise<PagePtr>::FromValue(page);
+  return LoadPage(botId, mode);
 }
 
-engine::Promise<PagePtr> GamePlayGroup::LoadPage(int64_t botId, bool isLoadMoreChat) {
-  size_t loaded = 0;
+engine::Promise<PagePtr> GamePlayGroup::LoadPage(int64_t botId, PageRead mode) {
   PagePtr cached;
-  if (isLoadMoreChat && TryGetCacheListChat(botId, cached)) {
-    loaded = cached->data.size();
-    RemoveCachedPage(botId);
-  }
-  const int64_t size = static_cast<int64_t>(loaded) + PageStep();
+  if (mode != PageRead::Cached && TryGetCacheListChat(botId, cached)) RemoveCachedPage(botId);
+  // Paging back reads only the rows older than her page and keeps the page's own row objects
+  // (the shown bubbles hold them); a page whose oldest row is not stored yet is read whole.
+  const int64_t oldestId = cached && !cached->data.empty() && cached->data.front() ? cached->data.front()->id : 0;
+  const bool older = mode == PageRead::Older && oldestId > 0;
+  const int64_t size = (older || !cached ? 0 : static_cast<int64_t>(cached->data.size())) + PageStep();
   // One row beyond the page tells whether she has older rows, without counting her whole history.
-  auto read = SqliteHelper::DB().Run([botId, size](engine::DbSession& session) {
+  auto read = SqliteHelper::DB().Run([botId, size, older, oldestId](engine::DbSession& session) {
     std::vector<ChatMessageInfo> rows;
-    for (const engine::DbRow& row : session.Query(NewestRowsSql(), {botId, size + 1}))
-      rows.push_back(ChatMessageInfo::FromRow(row));
+    const auto found = older ? session.Query(OlderRowsSql(), {botId, oldestId, size + 1})
+                             : session.Query(NewestRowsSql(), {botId, size + 1});
+    for (const engine::DbRow& row : found) rows.push_back(ChatMessageInfo::FromRow(row));
     return rows;
   });
   engine::Promise<PagePtr> result;
   m_LoadingPages.insert_or_assign(botId, result);
   engine::Weak<GamePlayGroup> self(this);
-  read.Done([self, botId, size, result](const engine::Outcome<std::vector<ChatMessageInfo>>& o) {
+  read.Done([self, botId, size, result, kept = older ? cached : PagePtr()](
+                const engine::Outcome<std::vector<ChatMessageInfo>>& o) {
     GamePlayGroup* group = self.Get();
     if (group) group->m_LoadingPages.erase(botId);
     if (!o.HasValue()) return result.Reject(store::ReasonOf(o, "GetListChatMessage"));
@@ -104,8 +118,9 @@ engine::Promise<PagePtr> GamePlayGroup::LoadPage(int64_t botId, bool isLoadMoreC
     const bool hasMore = static_cast<int64_t>(newestFirst.size()) > size;
     const size_t keep = hasMore ? static_cast<size_t>(size) : newestFirst.size();
     std::vector<RowPtr> rows;
-    rows.reserve(keep);
+    rows.reserve(keep + (kept ? kept->data.size() : 0));
     for (size_t i = keep; i-- > 0;) rows.push_back(std::make_shared<ChatMessageInfo>(newestFirst[i]));
+    if (kept) rows.insert(rows.end(), kept->data.begin(), kept->data.end());
     auto page = std::make_shared<ListChatMessageInfo>(botId, std::move(rows));
     page->isNeedLoadMoreChat = hasMore;
     group->isNeedLoadMoreChat = hasMore;

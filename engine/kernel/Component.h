@@ -67,6 +67,7 @@ private:
   bool m_StartQueued = false;
   bool m_Started = false;
   bool m_Destroyed = false;
+  bool m_HasFrameHooks = true;  // counted in its nodes' per-frame hook counts
 };
 
 }  // namespace engine

@@ -21,14 +21,20 @@ Node* Node::AddChild(std::string name) {
   return m_Children.back().get();
 }
 
-void Node::Attach(std::unique_ptr<Component> component) {
+void Node::Attach(std::unique_ptr<Component> component, bool hasFrameHooks) {
   Component* raw = component.get();
   raw->m_Node = this;
+  raw->m_HasFrameHooks = hasFrameHooks;
+  if (hasFrameHooks) CountFrameHooks(1);
   m_Components.push_back(std::move(component));
   if (m_Scene && m_Scene->IsActivated() && m_ActiveInHierarchy) {
     raw->RunAwake();
     raw->RunEnable();
   }
+}
+
+void Node::CountFrameHooks(long delta) {
+  for (Node* n = this; n; n = n->m_Parent) n->m_FrameHooksBelow = static_cast<size_t>(static_cast<long>(n->m_FrameHooksBelow) + delta);
 }
 
 bool Node::IsComponentDestroyed(const Component* component) { return component->m_Destroyed; }
@@ -72,7 +78,10 @@ void Node::SetParent(Node* newParent) {
     return;
   std::unique_ptr<Node> self = m_Parent ? m_Parent->ReleaseChild(this) : m_Scene->ReleaseRoot(this);
   if (!self) return;
+  const long hooks = static_cast<long>(m_FrameHooksBelow);
+  if (m_Parent) m_Parent->CountFrameHooks(-hooks);
   m_Parent = newParent;
+  if (newParent) newParent->CountFrameHooks(hooks);
   SceneChanges::Bump();
   if (newParent)
     newParent->m_Children.push_back(std::move(self));
@@ -144,6 +153,7 @@ void Node::Destroy() {
 void Node::RemoveDestroyedComponents() {
   for (size_t i = 0; i < m_Components.size();) {
     if (m_Components[i]->m_Destroyed) {
+      if (m_Components[i]->m_HasFrameHooks) CountFrameHooks(-1);
       m_Components[i]->RunDestroy();
       m_Components.erase(m_Components.begin() + static_cast<long>(i));
     } else {

@@ -69,9 +69,25 @@ public:
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    Attach(std::move(owned));
+    Attach(std::move(owned), HasFrameHooks<T>());
     return raw;
   }
+  // Whether T (or a class between it and Component) overrides Update, FixedUpdate or LateUpdate.
+  // A hook declared non-public cannot be named here, which also means it was overridden.
+  template <typename T>
+  static constexpr bool HasFrameHooks() {
+    using Plain = void (Component::*)();
+    bool hooks = false;
+    if constexpr (requires { &T::Update; }) hooks |= !std::is_same_v<decltype(&T::Update), Plain>;
+    else hooks = true;
+    if constexpr (requires { &T::FixedUpdate; }) hooks |= !std::is_same_v<decltype(&T::FixedUpdate), Plain>;
+    else hooks = true;
+    if constexpr (requires { &T::LateUpdate; }) hooks |= !std::is_same_v<decltype(&T::LateUpdate), Plain>;
+    else hooks = true;
+    return hooks;
+  }
+  // Some component on this node or below has a per-frame hook; the frame walks skip the rest.
+  bool HasFrameHooksBelow() const { return m_FrameHooksBelow > 0; }
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
 
   template <typename T>
@@ -110,12 +126,18 @@ public:
   // Scene-internal steps.
   void RemoveDestroyedComponentsForScene() { RemoveDestroyedComponents(); }
   std::vector<std::unique_ptr<Node>>& MutableChildrenForScene() { return m_Children; }
+  // Takes this subtree's count off its ancestors when the scene lets go of it.
+  void ForgetFrameHooks() {
+    if (m_Parent) m_Parent->CountFrameHooks(-static_cast<long>(m_FrameHooksBelow));
+  }
 
 private:
   friend class Scene;
   friend class Component;
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, bool hasFrameHooks);
+  // Adds delta to the per-frame hook count of this node and every ancestor.
+  void CountFrameHooks(long delta);
   static bool IsComponentDestroyed(const Component* component);
   void UpdateActiveInHierarchy(bool parentActive);
   void RemoveDestroyedComponents();
@@ -129,6 +151,7 @@ private:
   bool m_DontDestroyOnLoad = false;
   bool m_Destroyed = false;
   int m_Layer = 0;
+  size_t m_FrameHooksBelow = 0;  // components with per-frame hooks here and in the subtree
   std::vector<std::unique_ptr<Node>> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
 };

@@ -27,6 +27,16 @@ void WalkActive(Node* node, const F& fn) {
   for (size_t i = 0; i < node->ChildCount(); ++i) WalkActive(node->Child(i), fn);
 }
 
+// The same over the subtrees holding a per-frame hook: a list of a thousand bubbles of text and
+// images costs the update passes nothing.
+template <typename F>
+void WalkTicking(Node* node, const F& fn) {
+  if (!node->HasFrameHooksBelow() || !node->ActiveInHierarchy() || node->IsDestroyed()) return;
+  const auto& comps = node->Components();
+  for (size_t i = 0; i < comps.size(); ++i) fn(comps[i].get());
+  for (size_t i = 0; i < node->ChildCount(); ++i) WalkTicking(node->Child(i), fn);
+}
+
 // Deactivates and destroys a detached subtree: OnDisable, then OnDestroy, children first.
 void Teardown(Node* node) {
   for (size_t i = 0; i < node->ChildCount(); ++i) Teardown(node->Child(i));
@@ -70,7 +80,7 @@ void Scene::RunPendingStarts() {
     Component* c = weak.Get();
     if (!c || c->IsDestroyed()) continue;
     if (!c->IsActiveAndEnabled()) {
-      m_PendingStart.push_back(weak);  // starts when it is next active
+      c->m_StartQueued = false;  // queued again when it is next enabled
       continue;
     }
     c->RunStartForScene();
@@ -80,21 +90,21 @@ void Scene::RunPendingStarts() {
 
 void Scene::FixedUpdate() {
   for (size_t i = 0; i < m_Roots.size(); ++i)
-    WalkActive(m_Roots[i].get(), [](Component* c) {
+    WalkTicking(m_Roots[i].get(), [](Component* c) {
       if (c->IsStartedAndEnabled()) SafeHook("FixedUpdate", [c] { c->FixedUpdate(); });
     });
 }
 
 void Scene::Update() {
   for (size_t i = 0; i < m_Roots.size(); ++i)
-    WalkActive(m_Roots[i].get(), [](Component* c) {
+    WalkTicking(m_Roots[i].get(), [](Component* c) {
       if (c->IsStartedAndEnabled()) SafeHook("Update", [c] { c->Update(); });
     });
 }
 
 void Scene::LateUpdate() {
   for (size_t i = 0; i < m_Roots.size(); ++i)
-    WalkActive(m_Roots[i].get(), [](Component* c) {
+    WalkTicking(m_Roots[i].get(), [](Component* c) {
       if (c->IsStartedAndEnabled()) SafeHook("LateUpdate", [c] { c->LateUpdate(); });
     });
 }
@@ -122,6 +132,7 @@ void DestroyMarked(std::vector<std::unique_ptr<Node>>& list) {
     if (node->IsDestroyed()) {
       std::unique_ptr<Node> owned = std::move(list[i]);
       list.erase(list.begin() + static_cast<long>(i));
+      owned->ForgetFrameHooks();
       Teardown(owned.get());
       continue;  // owned is freed here
     }

@@ -151,6 +151,7 @@ TEST_F(ChatBubbleTest, HoldingTheNewestReplyHalfASecondExpandsTheBarOnce) {
   ASSERT_TRUE(older && newest);
   ZEV::ReactMessagePanel* bar = list->reactMsg.Get();
   ASSERT_EQ(bar->curMessageUI.Get(), newest);
+  EXPECT_FALSE(older->GetNode()->Parent()->HasFrameHooksBelow()) << "a bubble has no per-frame work of its own";
   ui->RebuildLayoutNow();
   auto expansions = [&] { return CountEvents("expand_reaction_bar"); };
 

@@ -125,4 +125,34 @@ TEST_F(StoreTest, OverlappingLoadsLeaveOnePagePerCompanion) {
   EXPECT_EQ(cached->data[11]->message, "x2");
 }
 
+// Paging back reads only the older rows: the rows already held stay the same objects (a bubble
+// holds them), and the read marks of those rows stay as cached while a full read refreshes them.
+TEST_F(StoreTest, PagingBackKeepsTheHeldRowsAndReadsOnlyOlderOnes) {
+  Init();
+  AddCompanion(1);
+  Seed(1, 25, /*isReaded=*/false);
+  group->ClearCacheChatContent(1);
+  const PagePtr first = Value(group->GetOlderChatMessage(1));  // nothing cached: one step
+  EXPECT_EQ(Texts(first), Range(16, 25));
+  Ok(group->SetOldChatReaded(1));
+  struct Step {
+    int from;
+    bool hasMore;
+  };
+  PagePtr before = first;
+  for (const Step& s : {Step{6, true}, Step{1, false}, Step{1, false}}) {
+    const PagePtr page = Value(group->GetOlderChatMessage(1));
+    ASSERT_EQ(Texts(page), Range(s.from, 25));
+    EXPECT_EQ(page->isNeedLoadMoreChat, s.hasMore);
+    EXPECT_EQ(group->IsNeedLoadMoreChat(1), s.hasMore);
+    const size_t added = page->data.size() - before->data.size();
+    for (size_t i = 0; i < before->data.size(); ++i) EXPECT_EQ(page->data[added + i].get(), before->data[i].get());
+    for (size_t i = 1; i < page->data.size(); ++i) EXPECT_LT(page->data[i - 1]->id, page->data[i]->id);
+    before = page;
+  }
+  EXPECT_EQ(ZEV::GamePlayGroup::CountUnread(*before), 10) << "the first ten were held before the read marks";
+  const PagePtr reread = Value(group->GetListChatMessage(1, true));
+  EXPECT_EQ(ZEV::GamePlayGroup::CountUnread(*reread), 0);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -118,4 +119,89 @@ TEST(Lifecycle, FindByPathAndReparent) {
   EXPECT_EQ(a->Parent(), b);
   b->SetParent(a);            // refused: a is now b's child
   EXPECT_EQ(b->Parent(), root);
+}
+
+namespace {
+
+struct Plain : Component {};
+struct Started : Component {
+  int* starts;
+  explicit Started(int* s) : starts(s) {}
+  void Start() override { ++*starts; }
+};
+struct HiddenLate : Behaviour {
+  int* lates;
+  explicit HiddenLate(int* l) : lates(l) {}
+
+protected:
+  void LateUpdate() override { ++*lates; }
+};
+struct FromBase : HiddenLate {
+  using HiddenLate::HiddenLate;
+};
+
+}  // namespace
+
+TEST(Lifecycle, FrameHooksAreFoundWhateverTheirAccess) {
+  static_assert(!Node::HasFrameHooks<Plain>());
+  static_assert(!Node::HasFrameHooks<Started>(), "Start alone is not per-frame work");
+  static_assert(Node::HasFrameHooks<Recorder>());
+  static_assert(Node::HasFrameHooks<HiddenLate>(), "a protected override counts");
+  static_assert(Node::HasFrameHooks<FromBase>(), "an override in a base class counts");
+}
+
+// The update passes skip subtrees with no per-frame hook, and the counts follow reparenting,
+// component and node destruction.
+TEST(Lifecycle, UpdatesReachEveryHookAfterReparentAndDestroy) {
+  std::vector<std::string> log;
+  int lates = 0;
+  App app;
+  Node* root = app.GetScene().CreateRoot("Root");
+  Node* quiet = root->AddChild("Quiet");
+  for (int i = 0; i < 3; ++i) quiet->AddChild("Leaf" + std::to_string(i))->AddComponent<Plain>();
+  Node* busy = root->AddChild("Busy");
+  busy->AddChild("Deep")->AddComponent<HiddenLate>(&lates);
+  app.Step(0.016f);
+  EXPECT_EQ(lates, 1);
+  EXPECT_FALSE(quiet->HasFrameHooksBelow());
+  EXPECT_TRUE(root->HasFrameHooksBelow());
+
+  // Moved under the quiet branch, the hook still runs and the branches swap roles.
+  busy->Find("Deep")->SetParent(quiet->Child(0));
+  app.Step(0.016f);
+  EXPECT_EQ(lates, 2);
+  EXPECT_TRUE(quiet->HasFrameHooksBelow());
+  EXPECT_FALSE(busy->HasFrameHooksBelow());
+
+  // A hook added deep under a quiet node is reached the frame after it starts.
+  Recorder* late = quiet->Child(2)->AddChild("New")->AddComponent<Recorder>(&log, "n");
+  app.Step(0.016f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "n.Update"), 1);
+  late->Destroy();
+  quiet->Find("Leaf0/Deep")->Destroy();
+  app.Step(0.016f);
+  app.Step(0.016f);
+  EXPECT_EQ(lates, 3) << "a destroyed node runs no hook";
+  EXPECT_FALSE(quiet->HasFrameHooksBelow());
+  EXPECT_FALSE(root->HasFrameHooksBelow());
+}
+
+// A component disabled before its first Start is not kept in the start queue: it starts once
+// when it is next active.
+TEST(Lifecycle, StartWaitsForTheNextActivationOnce) {
+  int starts = 0;
+  App app;
+  Node* root = app.GetScene().CreateRoot("Root");
+  app.Step(0.016f);
+  Node* child = root->AddChild("Child");
+  child->AddComponent<Started>(&starts);
+  child->SetActive(false);
+  for (int i = 0; i < 3; ++i) app.Step(0.016f);
+  EXPECT_EQ(starts, 0);
+  child->SetActive(true);
+  app.Step(0.016f);
+  child->SetActive(false);
+  child->SetActive(true);
+  app.Step(0.016f);
+  EXPECT_EQ(starts, 1);
 }
