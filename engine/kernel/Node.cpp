@@ -34,7 +34,8 @@ void Node::Attach(std::unique_ptr<Component> component, bool hasFrameHooks) {
 }
 
 void Node::CountFrameHooks(long delta) {
-  for (Node* n = this; n; n = n->m_Parent) n->m_FrameHooksBelow = static_cast<size_t>(static_cast<long>(n->m_FrameHooksBelow) + delta);
+  for (Node* n = this; n; n = n->m_Parent)
+    n->m_FrameHooksBelow = static_cast<size_t>(static_cast<long>(n->m_FrameHooksBelow) + delta);
 }
 
 bool Node::IsComponentDestroyed(const Component* component) { return component->m_Destroyed; }
