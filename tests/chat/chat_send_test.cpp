@@ -204,6 +204,47 @@ TEST_F(ChatSendTest, ARejectingProbeStillSettlesTheCompanion) {
   EXPECT_FALSE(IsBlocked());
 }
 
+// Storage refusing rows while her answer is on its way: a reply not stored on arrival is stored at
+// its hand-over, once; with storage still refusing, she settles all the same and the next message
+// goes out.
+TEST_F(ChatSendTest, AReplyTheStoreRefusesOnArrivalIsStoredAtItsHandOverOrSettlesHer) {
+  auto refuseInserts = [&](bool refuse) {
+    Sql([refuse](engine::DbSession& s) {
+      s.Execute(refuse ? "CREATE TRIGGER refuse BEFORE INSERT ON ChatMessageInfo BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+                       : "DROP TRIGGER refuse");
+      return 0;
+    });
+  };
+  Open();
+  Send("Hi");
+  refuseInserts(true);
+  backend.Reply(0, "Hello back");
+  Run(0.3f);
+  EXPECT_EQ(StoredRows(BOT).size(), 1u) << "not stored on arrival";
+  EXPECT_TRUE(IsTyping());
+  refuseInserts(false);
+  Run(6);
+  EXPECT_FALSE(IsTyping());
+  EXPECT_FALSE(IsBlocked());
+  EXPECT_EQ(screen->m_DictBotReplyID[BOT], 0);
+  ASSERT_EQ(StoredRows(BOT).size(), 2u) << "stored at the hand-over";
+  EXPECT_EQ(StoredRows(BOT)[1].message, "Hello back");
+  EXPECT_EQ(BubbleTexts(), (std::vector<std::string>{"Hi", "Hello back"}));
+
+  // Refusing through the hand-over too: her answer cannot be kept, but nothing hangs.
+  Send("Still there?");
+  refuseInserts(true);
+  backend.Reply(1, "Yes");
+  Run(6.3f);
+  EXPECT_FALSE(IsTyping());
+  EXPECT_FALSE(IsBlocked());
+  EXPECT_EQ(screen->m_DictBotReplyID[BOT], 0);
+  EXPECT_EQ(StoredRows(BOT).size(), 3u);
+  refuseInserts(false);
+  Send("Hello?");
+  EXPECT_EQ(backend.calls.size(), 3u) << "the next message goes out";
+}
+
 TEST_F(ChatSendTest, ResendReAddsTheTextAtTheEndUnderTheFirstSendsName) {
   Open();
   Send("lost one");
