@@ -29,6 +29,11 @@ public:
   engine::Weak<engine::Node> layoutObj;   // the holder stacked in the list (bubbles)
   engine::Weak<ZEV::MessageUI> messageUI;  // text bubbles
 
+  // A bubble of either side (text or picture), not a tag.
+  bool IsBubble() const {
+    return itemType == enumChatItemType::LeftChatMessage || itemType == enumChatItemType::RightChatMessage;
+  }
+
   // What the list made the item from, so that a rebuild showing the same thing again can keep the
   // item's nodes instead of building them anew. Items of kind None are never kept.
   struct Source {

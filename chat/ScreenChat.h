@@ -323,7 +323,6 @@ private:
   void MarkProfileReaded();
 
   float m_BottomChatSize = 0;
-  bool m_IsBottomSized = false;  // m_BottomChatSize has been set once
   int m_KeyBoardRelativeHeight = 0;
   bool m_IsBlockScrollRectLoadChat = true;
   bool m_IsLoadingMoreChat = false;

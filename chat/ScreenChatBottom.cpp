@@ -117,9 +117,8 @@ void ScreenChat::ResizeChat() {
 void ScreenChat::SetBottomChatSize(float size) {
   // The list is laid out again at once only when the bottom area changed: every rebuild sizes it,
   // and laying out a long history for an unchanged bar cost a paging step milliseconds.
-  const bool changed = size != m_BottomChatSize || !m_IsBottomSized;
+  const bool changed = size != m_BottomChatSize;
   m_BottomChatSize = size;
-  m_IsBottomSized = true;
   if (ChatUI* list = chatUI.Get()) {
     if (changed) list->ForceUpdateLayoutChat();
     list->UpdateContentMinSize();

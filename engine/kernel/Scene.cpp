@@ -19,22 +19,18 @@ void WakeTree(Node* node) {
   for (size_t i = 0; i < node->ChildCount(); ++i) WakeTree(node->Child(i));
 }
 
-template <typename F>
+enum class Reach { All, Ticking };
+
+// Every component of the active nodes in scene order; with Reach::Ticking only in the subtrees
+// holding a per-frame hook, so a list of a thousand bubbles of text and images costs the update
+// passes nothing.
+template <Reach reach, typename F>
 void WalkActive(Node* node, const F& fn) {
+  if (reach == Reach::Ticking && !node->HasFrameHooksBelow()) return;
   if (!node->ActiveInHierarchy() || node->IsDestroyed()) return;
   const auto& comps = node->Components();
   for (size_t i = 0; i < comps.size(); ++i) fn(comps[i].get());
-  for (size_t i = 0; i < node->ChildCount(); ++i) WalkActive(node->Child(i), fn);
-}
-
-// The same over the subtrees holding a per-frame hook: a list of a thousand bubbles of text and
-// images costs the update passes nothing.
-template <typename F>
-void WalkTicking(Node* node, const F& fn) {
-  if (!node->HasFrameHooksBelow() || !node->ActiveInHierarchy() || node->IsDestroyed()) return;
-  const auto& comps = node->Components();
-  for (size_t i = 0; i < comps.size(); ++i) fn(comps[i].get());
-  for (size_t i = 0; i < node->ChildCount(); ++i) WalkTicking(node->Child(i), fn);
+  for (size_t i = 0; i < node->ChildCount(); ++i) WalkActive<reach>(node->Child(i), fn);
 }
 
 // Deactivates and destroys a detached subtree: OnDisable, then OnDestroy, children first.
@@ -90,28 +86,28 @@ void Scene::RunPendingStarts() {
 
 void Scene::FixedUpdate() {
   for (size_t i = 0; i < m_Roots.size(); ++i)
-    WalkTicking(m_Roots[i].get(), [](Component* c) {
+    WalkActive<Reach::Ticking>(m_Roots[i].get(), [](Component* c) {
       if (c->IsStartedAndEnabled()) SafeHook("FixedUpdate", [c] { c->FixedUpdate(); });
     });
 }
 
 void Scene::Update() {
   for (size_t i = 0; i < m_Roots.size(); ++i)
-    WalkTicking(m_Roots[i].get(), [](Component* c) {
+    WalkActive<Reach::Ticking>(m_Roots[i].get(), [](Component* c) {
       if (c->IsStartedAndEnabled()) SafeHook("Update", [c] { c->Update(); });
     });
 }
 
 void Scene::LateUpdate() {
   for (size_t i = 0; i < m_Roots.size(); ++i)
-    WalkTicking(m_Roots[i].get(), [](Component* c) {
+    WalkActive<Reach::Ticking>(m_Roots[i].get(), [](Component* c) {
       if (c->IsStartedAndEnabled()) SafeHook("LateUpdate", [c] { c->LateUpdate(); });
     });
 }
 
 void Scene::ApplicationPause(bool paused) {
   for (size_t i = 0; i < m_Roots.size(); ++i)
-    WalkActive(m_Roots[i].get(), [paused](Component* c) {
+    WalkActive<Reach::All>(m_Roots[i].get(), [paused](Component* c) {
       if (c->IsActiveAndEnabled())
         SafeHook("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     });
@@ -119,7 +115,7 @@ void Scene::ApplicationPause(bool paused) {
 
 void Scene::ApplicationQuit() {
   for (size_t i = 0; i < m_Roots.size(); ++i)
-    WalkActive(m_Roots[i].get(), [](Component* c) {
+    WalkActive<Reach::All>(m_Roots[i].get(), [](Component* c) {
       if (c->IsActiveAndEnabled()) SafeHook("OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     });
 }

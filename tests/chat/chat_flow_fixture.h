@@ -139,8 +139,7 @@ public:
   std::vector<const ChatItem*> Bubbles() const {
     std::vector<const ChatItem*> out;
     for (const ChatItem& item : screen->chatUI->chatItems)
-      if (item.itemType == ChatItem::enumChatItemType::LeftChatMessage ||
-          item.itemType == ChatItem::enumChatItemType::RightChatMessage)
+      if (item.IsBubble())
         out.push_back(&item);
     return out;
   }

@@ -89,9 +89,7 @@ protected:
   static std::vector<const ChatItem*> Bubbles(ZEV::ScreenChat* screen) {
     std::vector<const ChatItem*> out;
     for (const ChatItem& item : screen->chatUI->chatItems)
-      if ((item.itemType == ChatItem::enumChatItemType::LeftChatMessage ||
-           item.itemType == ChatItem::enumChatItemType::RightChatMessage) &&
-          !item.isTyping)
+      if (item.IsBubble() && !item.isTyping)
         out.push_back(&item);
     return out;
   }

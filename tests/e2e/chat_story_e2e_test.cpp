@@ -87,8 +87,7 @@ protected:
   static std::vector<std::string> Bubbles(ZEV::ScreenChat* screen) {
     std::vector<std::string> out;
     for (const ChatItem& item : screen->chatUI->chatItems)
-      if (item.itemType == ChatItem::enumChatItemType::LeftChatMessage ||
-          item.itemType == ChatItem::enumChatItemType::RightChatMessage)
+      if (item.IsBubble())
         out.push_back(item.isTyping ? "typing" : item.text);
     return out;
   }
