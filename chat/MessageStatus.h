@@ -27,7 +27,11 @@ public:
   // The pair the resend button passes on.
   void SetResend(int64_t chatId, std::string content);
   // The id of tweens on this badge, killed at every status change.
-  std::string m_TweenId() const { return "MessageStatus_" + std::to_string(InstanceId()); }
+  const std::string& m_TweenId() const {
+    // Made once: every rebuild sets every badge's status.
+    if (m_TweenIdText.empty()) m_TweenIdText = "MessageStatus_" + std::to_string(InstanceId());
+    return m_TweenIdText;
+  }
 
   // A click of the resend button: onResend(m_ChatId, m_ChatContent), when set.
   void OnClickResend();
@@ -42,6 +46,7 @@ public:
   std::function<void(int64_t chatId, const std::string& content)> onResend;
   int64_t m_ChatId = 0;
   std::string m_ChatContent;
+  mutable std::string m_TweenIdText;  // m_TweenId(), made on first use
 
   void Start() override;
 

@@ -26,7 +26,8 @@ public:
   ~Node() override;
 
   const std::string& Name() const { return m_Name; }
-  void SetName(std::string name) { m_Name = std::move(name); }
+  // Assigned in place: renaming a node to a name of similar length allocates nothing.
+  void SetName(std::string_view name) { m_Name.assign(name); }
   Scene* GetScene() const { return m_Scene; }
 
   // Hierarchy. Children are owned; Parent() of a root is null.
